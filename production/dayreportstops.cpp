@@ -53,28 +53,28 @@ void DayReportStops::lblBad_Cnt_Click() {
     frm_S_dayReport* r = m_report;
     if (r->lblOp_seq_sub->text().isEmpty())
         return;
-    const QString badBefore = r->lblBad_Cnt->text();
+    // With automatic input the production quantity counts the pieces made, so the defects
+    // entered are some of them. Without it the worker typed the good count: the defects are
+    // pieces made besides.
+    const bool counted = r->autoInput();
     frm_S_badqty entry(r);
     entry.lblOp_seq_sub->setText(r->lblOp_seq_sub->text());
     entry.lblWC_code->setText(r->lblWC_code->text());
     entry.lblProduct_code->setText(r->lblProduct_code->text());
     entry.lblEquipment_code->setText(r->lblEquipment_code->text());
-    entry.lblBad_Cnt->setText(badBefore);
+    entry.lblBad_Cnt->setText(r->lblBad_Cnt->text());
     if (entry.showModal() == QDialog::Accepted)
         r->lblBad_Cnt->setText(entry.lblBad_Cnt->text());
-    // Follow-up, saved or not. The production quantity is the good plus the defective
-    // quantity from before the entry: the defects entered turn good pieces into defective
-    // ones instead of adding pieces that were never made. The counter rule takes them off
-    // the good quantity at once, so that the lots below are assigned for the pieces made
-    // rather than for good and defective pieces counted twice.
+    // Follow-up, saved or not: production is good plus defects unless the pieces were
+    // counted; the counter rule, now with automatic input, then sets the good count. The
+    // lots below are assigned for the pieces made.
     r->Timer2_Timer();
     r->setAutoInput(true);
     const auto ok = DayReportRules::number(r->lblOk_Cnt->text());
-    const auto bad = DayReportRules::number(badBefore);
-    if (ok && bad) {
+    const auto bad = DayReportRules::number(r->lblBad_Cnt->text());
+    if (!counted && ok && bad)
         r->lblJakup_Cnt->setText(QString::number(*ok + *bad));
-        r->applyCounterRule();
-    }
+    r->applyCounterRule();
     r->lsBottomQuery();
     r->lsTuip_Sum();
 }

@@ -147,6 +147,46 @@ TEST_F(EndingReplayTest, BalancesFollowTheMovementsAndTheOutputLotLinksEveryCons
 }
 
 namespace {
+// Defects on a counted job, on the defect codes and the two materials' lots.
+class DefectsReplayTest : public ShiftReplayTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        installProgram(QStringLiteral(MES_PROGRAM), readScript("terminal.sql") + QLatin1Char('\n') +
+                                                        readScript("terminal_stops.sql") +
+                                                        QLatin1Char('\n') +
+                                                        readScript("terminal_ending.sql"));
+    }
+};
+} // namespace
+
+TEST_F(DefectsReplayTest, DefectsOnATypedGoodCountAddToTheProductionAndItsMaterial) {
+    const ProgramRun r = run({QStringLiteral("--terminal"), QStringLiteral("--replay"),
+                              scriptFile("terminal_defects.replay"), QStringLiteral("--clock"),
+                              QStringLiteral("2024-03-05 09:30:00")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString() << r.out.toStdString();
+    // 63 pieces made: 60 typed good and 3 defects at the middle end; 2 of the 63 found
+    // defective after it.
+    EXPECT_EQ(mesSql(QStringLiteral("SELECT S.qty, S.bad_qty, J.qty AS line_qty, J.bad_qty AS "
+                                    "line_bad, J.end_yn FROM P_SANGSAN_MASTER S JOIN "
+                                    "B_JAKUPJISI_MASTER J ON J.seq = S.seq WHERE S.seq = "
+                                    "'20240305002001'")),
+              QStringLiteral("qty\tbad_qty\tline_qty\tline_bad\tend_yn\n58\t5\t58\t5\t3"));
+    EXPECT_EQ(mesSql(QStringLiteral("SELECT processbad_code, bad_qty FROM P_BADQTY ORDER BY "
+                                    "processbad_code")),
+              QStringLiteral("processbad_code\tbad_qty\nD01\t1\nD02\t4"));
+    // The material issued at the middle end is that of the 63 pieces (2 of M1 and 1 of M2
+    // each); the end issues nothing more.
+    EXPECT_EQ(mesSql(QStringLiteral("SELECT product_code, lot_no, culgo_su FROM S_PRODUCT_STORE "
+                                    "WHERE culgo_type = N'재공품소모' ORDER BY idx")),
+              QStringLiteral("product_code\tlot_no\tculgo_su\nM1\tL1\t126\nM2\tK1\t63\n"
+                             "M1\tL1\t0\nM2\tK1\t0"));
+    EXPECT_EQ(mesSql(QStringLiteral("SELECT ipgo_su FROM S_PRODUCT_STORE WHERE culgo_type = "
+                                    "N'재공품추가' ORDER BY idx")),
+              QStringLiteral("ipgo_su\n60\n-2"));
+}
+
+namespace {
 // A finished run's history: the ticket printed to a PDF file and read back with pdftotext.
 class HistoryReplayTest : public ShiftReplayTest {
 protected:

@@ -108,7 +108,11 @@ TEST_F(DayReportStopsTest, DowntimeEntryOpensWithTheJobsFields) {
     EXPECT_EQ(screensShown.size(), 1);
 }
 
-TEST_F(DayReportStopsTest, DefectsSavedTurnGoodPiecesIntoDefectiveOnes) {
+// Good 100, production 100; 3 defects saved in two codes. With automatic input the
+// production quantity counted the pieces made and stays; once the worker typed the good
+// count it stays and production grows by the defects. Either way the lots follow production
+// at once, and the next tick keeps the counts.
+TEST_F(DayReportStopsTest, DefectsSavedFollowTheCountingRule) {
     // A-100 takes 2 of M1 a piece; lot L1 holds 1000.
     ASSERT_TRUE(gfEXEC_SQLS(
         {QStringLiteral("INSERT INTO B_CAR (car_code, car_name) VALUES ('C1', N'K5')"),
@@ -119,29 +123,58 @@ TEST_F(DayReportStopsTest, DefectsSavedTurnGoodPiecesIntoDefectiveOnes) {
          QStringLiteral("INSERT INTO S_PRODUCT_STORE (product_code, lot_no, ipgo_su, culgo_su, "
                         "jego_su, reg_date) VALUES ('M1', 'L1', 1000, 0, 1000, '2024-03-01')")},
         QStringLiteral("test")));
-    report->setAutoInput(false);
-    onScreen = [](QDialog& d) {
-        auto* e = qobject_cast<frm_S_badqty*>(&d);
-        ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->lblBad_Cnt->text(), QStringLiteral("0"));
-        e->grid()->ValueWithColID(QStringLiteral("수량"), 1, 2);
-        e->grid()->ValueWithColID(QStringLiteral("수량"), 2, 1);
-        e->cmdSave->click();
+    const struct {
+        const char* name;
+        bool autoInput;
+        QStringList typed; // keypad keys on the good count before the defects
+        const char* counts;
+        const char* m1;
+    } cases[] = {
+        {"automatic input on: production stays", true, {}, "97|3|100", "200"},
+        {"automatic input off: good stays", false, {}, "100|3|103", "206"},
+        {"good 120 typed on the keypad",
+         true,
+         {QStringLiteral("cmd1"), QStringLiteral("cmd2"), QStringLiteral("cmd0"),
+          QStringLiteral("Command13")},
+         "120|3|123",
+         "246"},
     };
-    QTest::mouseClick(report->lblBad_Cnt, Qt::LeftButton);
-    EXPECT_EQ(screensShown, QStringList{QStringLiteral("frm_S_badqty")});
-    EXPECT_TRUE(report->autoInput());
-    EXPECT_EQ(counts(), QStringLiteral("97|3|100"));
-    EXPECT_EQ(report->lbl_badcnt2->text(), QStringLiteral("3"));
-    EXPECT_EQ(q(QStringLiteral("SELECT bad_qty FROM P_SANGSAN_MASTER")), QStringLiteral("3"));
-    // The material for the 100 pieces made, not for 103.
-    clsSpread* lots = report->lotSpread();
-    ASSERT_EQ(lots->MaxRows(), 1);
-    EXPECT_EQ(lots->TextWithColID(QStringLiteral("LOT NO"), 1), QStringLiteral("L1"));
-    EXPECT_EQ(lots->TextWithColID(QStringLiteral("투입수량"), 1), QStringLiteral("200"));
-    // The next tick keeps the counts.
-    report->Timer1_Timer();
-    EXPECT_EQ(counts(), QStringLiteral("97|3|100"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(gfEXEC_SQLS({QStringLiteral("DELETE FROM P_BADQTY"),
+                                 QStringLiteral("UPDATE P_SANGSAN_MASTER SET bad_qty = 0")},
+                                QStringLiteral("test")));
+        report->lblOk_Cnt->setText(QStringLiteral("100"));
+        report->lblBad_Cnt->setText(QStringLiteral("0"));
+        report->lblJakup_Cnt->setText(QStringLiteral("100"));
+        report->setAutoInput(c.autoInput);
+        if (!c.typed.isEmpty()) {
+            keys = c.typed;
+            QTest::mouseClick(report->lblOk_Cnt, Qt::LeftButton);
+            EXPECT_FALSE(report->autoInput());
+        }
+        screensShown.clear();
+        onScreen = [](QDialog& d) {
+            auto* e = qobject_cast<frm_S_badqty*>(&d);
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->lblBad_Cnt->text(), QStringLiteral("0"));
+            e->grid()->ValueWithColID(QStringLiteral("수량"), 1, 2);
+            e->grid()->ValueWithColID(QStringLiteral("수량"), 2, 1);
+            e->cmdSave->click();
+        };
+        QTest::mouseClick(report->lblBad_Cnt, Qt::LeftButton);
+        EXPECT_EQ(screensShown, QStringList{QStringLiteral("frm_S_badqty")});
+        EXPECT_TRUE(report->autoInput());
+        EXPECT_EQ(counts(), QString::fromUtf8(c.counts));
+        EXPECT_EQ(report->lbl_badcnt2->text(), QStringLiteral("3"));
+        EXPECT_EQ(q(QStringLiteral("SELECT bad_qty FROM P_SANGSAN_MASTER")), QStringLiteral("3"));
+        clsSpread* lots = report->lotSpread();
+        ASSERT_EQ(lots->MaxRows(), 1);
+        EXPECT_EQ(lots->TextWithColID(QStringLiteral("LOT NO"), 1), QStringLiteral("L1"));
+        EXPECT_EQ(lots->TextWithColID(QStringLiteral("투입수량"), 1), QString::fromUtf8(c.m1));
+        report->Timer1_Timer();
+        EXPECT_EQ(counts(), QString::fromUtf8(c.counts));
+    }
 }
 
 TEST_F(DayReportStopsTest, DefectEntryClosedUnsavedStillFollowsUp) {

@@ -77,8 +77,8 @@ class Terminal:
         prod_no = day.strftime("%Y%m%d") + "%03d" % number
         return prod_no, prod_no + "001", day.isoformat()
 
-    def made(self, cycle):
-        """The pieces the cycle counts; two of them turn out defective."""
+    def good(self, cycle):
+        """The good pieces the cycle types; two more turn out defective."""
         return 20 + (self.number * 7 + cycle) % 31
 
 
@@ -167,7 +167,8 @@ def login(t):
 def cycle(t, c):
     """One complete job: start, the count, defects, a stop, downtime, lots, the end."""
     prod_no, seq, _ = t.order(c)
-    made = t.made(c)
+    good = t.good(c)
+    made = good + 2
     steps = ["# cycle %d: order %s" % (c, seq)]
     steps += [
         'click frm_S_jakupjisi_list/"프레스"',
@@ -178,10 +179,10 @@ def cycle(t, c):
         "expect frm_S_dayReport/lbl_jakupjisi_num %s" % seq,
     ]
     steps += ["click frm_S_dayReport/lblOk_Cnt"]
-    steps += keypad(made)
+    steps += keypad(good)
     steps += [
-        "expect frm_S_dayReport/lblJakup_Cnt %d" % made,
-        # Two of the pieces counted are defective: production stays, good follows.
+        "expect frm_S_dayReport/lblJakup_Cnt %d" % good,
+        # Two defects besides the good count typed: good stays, production follows.
         "click frm_S_dayReport/lblBad_Cnt",
         "expect frm_S_badqty/ss[1,6] 미성형",
         "click frm_S_badqty/ss[1,7]",
@@ -190,7 +191,7 @@ def cycle(t, c):
     steps += [
         "click frm_S_badqty/cmdSave",
         "expect frm_S_dayReport/lblBad_Cnt 2",
-        "expect frm_S_dayReport/lblOk_Cnt %d" % (made - 2),
+        "expect frm_S_dayReport/lblOk_Cnt %d" % good,
         "expect frm_S_dayReport/lblJakup_Cnt %d" % made,
         # A stop brings up the downtime history; back to the job to run the machine again.
         'click frm_S_dayReport/"설비정지"',
