@@ -143,8 +143,9 @@ void frm_S_dayReport::lotSplitPass() {
         for (int i = 1; i <= m_ssLot->MaxRows() && row == 0; ++i)
             if (m_ssLot->TextWithColID(kLot, i).isEmpty())
                 row = i;
-        if (row == 0 || !lsAutoLotCopy(row, m_ssLot->ActiveRow(), lvEquipment_code))
+        if (row == 0)
             break;
+        lsAutoLotCopy(row, m_ssLot->ActiveRow(), lvEquipment_code);
     }
 }
 
@@ -168,7 +169,9 @@ void frm_S_dayReport::lsAutoLot(int argindex, int /*argIndex2*/,
             m_ssLot->ValueWithColID(kInput, r + 1, QString());
             m_ssLot->ValueWithColID(kStock, r + 1, QString());
         }
-    } else if (gRs.isOpen()) {
+    } else {
+        // No lot with stock, or the read failed (reported already): the whole need without
+        // a lot, so that the end still issues it.
         m_ssLot->TextWithColID(kLot, r, QStringLiteral("0"));
         m_ssLot->ValueWithColID(kStock, r, 0);
         m_ssLot->ValueWithColID(kInput, r, cut(need));
@@ -176,7 +179,7 @@ void frm_S_dayReport::lsAutoLot(int argindex, int /*argIndex2*/,
     closeRs();
 }
 
-bool frm_S_dayReport::lsAutoLotCopy(int argindex, int /*argIndex2*/,
+void frm_S_dayReport::lsAutoLotCopy(int argindex, int /*argIndex2*/,
                                     const QString& /*argEquipment_code*/) {
     const int r = argindex;
     const double need = numberOf(m_ssLot->ValueWithColID(kUsage, r)) * double(unsavedQuantity());
@@ -198,11 +201,11 @@ bool frm_S_dayReport::lsAutoLotCopy(int argindex, int /*argIndex2*/,
         m_ssLot->ValueWithColID(kStock, r, 0);
         m_ssLot->ValueWithColID(kInput, r, remaining);
     };
-    // The stock was taken meanwhile: the row keeps the whole remainder without a lot, and
-    // the pass ends rather than searching again.
+    // The stock was taken meanwhile or the read failed (reported already): the row keeps the
+    // whole remainder without a lot, and the pass goes on with the other rows.
     if (lots.isEmpty()) {
         noLot();
-        return false;
+        return;
     }
     const int n = int(lots.size());
     int k = m_nextLot;
@@ -217,13 +220,13 @@ bool frm_S_dayReport::lsAutoLotCopy(int argindex, int /*argIndex2*/,
         if (m != r && m_ssLot->TextWithColID(kMaterial, m) == material &&
             m_ssLot->TextWithColID(kLot, m) == lot.no) {
             noLot();
-            return true;
+            return;
         }
     }
     if (lot.stock >= double(remaining)) {
         m_ssLot->ValueWithColID(kInput, r, remaining);
         m_nextLot = 1;
-        return true;
+        return;
     }
     m_ssLot->ValueWithColID(kInput, r, cut(lot.stock));
     const int lotCol = m_ssLot->ColumnNumber(kLot);
@@ -231,7 +234,6 @@ bool frm_S_dayReport::lsAutoLotCopy(int argindex, int /*argIndex2*/,
     m_ssLot->CopyRow(r, lotCol);
     m_ssLot->ValueWithColID(kInput, r + 1, 0);
     ++m_nextLot;
-    return true;
 }
 
 void frm_S_dayReport::btnLotAdd_Click() {

@@ -44,8 +44,8 @@ public:
     void lotSplitPass();
     // First lot of the row's material; a split row below when that lot does not cover it.
     void lsAutoLot(int argindex, int argIndex2, const QString& argEquipment_code);
-    // The next lot for a split row; false when the lots ran out and the split pass ends.
-    bool lsAutoLotCopy(int argindex, int argIndex2, const QString& argEquipment_code);
+    // The next lot for a split row; lot "0" with the remainder when the lots ran out.
+    void lsAutoLotCopy(int argindex, int argIndex2, const QString& argEquipment_code);
     // "LOT 추가", "추가 취소" and the touch on a grid cell (grid column and row).
     void btnLotAdd_Click();
     void btnLotCancel_Click();

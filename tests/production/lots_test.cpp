@@ -1,7 +1,11 @@
+#include "core/data/connection.h"
+#include "core/modbas.h"
 #include "production/lotstatements.h"
 #include "tests/production/lotfixture.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 const QString kAdvance = QStringLiteral("선진행재고-01");
@@ -9,6 +13,67 @@ const QString kAdvance = QStringLiteral("선진행재고-01");
 QStringList lines(const QString& s) {
     return s.split(QLatin1Char('\n'));
 }
+
+// A connection on which a read whose text holds every piece given fails; everything else
+// passes to the connection it wraps.
+class FailingReads : public Connection {
+public:
+    FailingReads(std::unique_ptr<Connection> inner, QStringList pieces)
+        : m_inner(std::move(inner)), m_pieces(std::move(pieces)) {}
+    std::unique_ptr<Connection> release() { return std::move(m_inner); }
+    int failures() const { return m_failures; }
+
+    bool open(DbError* err) override { return m_inner->open(err); }
+    bool isOpen() const override { return m_inner->isOpen(); }
+    void close() override { m_inner->close(); }
+    bool setDefaultDatabase(const QString& name, DbError* err) override {
+        return m_inner->setDefaultDatabase(name, err);
+    }
+    bool begin(DbError* err) override { return m_inner->begin(err); }
+    bool commit(DbError* err) override { return m_inner->commit(err); }
+    bool rollback(DbError* err) override { return m_inner->rollback(err); }
+    bool inTransaction() const override { return m_inner->inTransaction(); }
+    bool execute(const QString& text, qint64* affected, DbError* err) override {
+        return m_inner->execute(text, affected, err);
+    }
+    bool select(const QString& text, Recordset* out, DbError* err) override {
+        for (const QString& piece : m_pieces)
+            if (!text.contains(piece))
+                return m_inner->select(text, out, err);
+        ++m_failures;
+        if (err)
+            *err = DbError::make(kCommandErrorNumber, QStringLiteral("injected fault"));
+        return false;
+    }
+
+private:
+    std::unique_ptr<Connection> m_inner;
+    QStringList m_pieces;
+    int m_failures = 0;
+};
+
+// The program's connection wrapped by FailingReads while this lives (no wrapper without
+// pieces).
+class ScopedFailingReads {
+public:
+    explicit ScopedFailingReads(const QStringList& pieces) {
+        if (pieces.isEmpty())
+            return;
+        auto wrapper = std::make_unique<FailingReads>(std::move(gCon), pieces);
+        m_wrapper = wrapper.get();
+        gCon = std::move(wrapper);
+    }
+    ~ScopedFailingReads() {
+        if (m_wrapper && gCon.get() == m_wrapper)
+            gCon = m_wrapper->release();
+    }
+    int failures() const { return m_wrapper ? m_wrapper->failures() : 0; }
+    ScopedFailingReads(const ScopedFailingReads&) = delete;
+    ScopedFailingReads& operator=(const ScopedFailingReads&) = delete;
+
+private:
+    FailingReads* m_wrapper = nullptr;
+};
 } // namespace
 
 TEST(LotStatements, MaterialsHasBothBranchesOfTheTemporaryTableCheck) {
@@ -164,21 +229,63 @@ TEST_F(LotTest, TheRunsLotsComeFromTheTemporaryTableWhenItExists) {
     dbExec(QStringLiteral("DROP TABLE ##TEMP_REAL_LOT"));
 }
 
-TEST_F(LotTest, TheSplitPassEndsWhenTheStockIsGoneMeanwhile) {
-    createPlant(materials() + receipt("M1", QStringLiteral("A"), 150) +
-                receipt("M1", QStringLiteral("B"), 100));
-    frm_S_dayReport* r = open();
-    r->lblOk_Cnt->setText(QStringLiteral("150"));
-    r->lblJakup_Cnt->setText(QStringLiteral("152"));
-    r->lsBottomQuery();
-    const int row = rowOf(r, "M1");
-    r->lsAutoLot(row, 0, QString());
-    EXPECT_EQ(rowText(*r->lotSpread(), row + 1), QStringLiteral("- 0 0 ▶"));
-    // Another terminal takes all of M1 before the split row is filled.
-    dbExec(issue("M1", QStringLiteral("A"), 150) + issue("M1", QStringLiteral("B"), 100));
-    r->lotSplitPass();
-    EXPECT_EQ(rows(r).value(QStringLiteral("M1")),
-              (QStringList{QStringLiteral("A 150 150"), QStringLiteral("0 0 50 ▶")}));
+// Δ = 100: M1 needs 200 of A 150 and B 100, M2 100 of C 60 and D 100; each splits. A lot read
+// that finds nothing or fails leaves that row the whole remainder on lot "0", and the other
+// material still gets its lots: no row is left without a lot for the end to post.
+TEST_F(LotTest, ALotReadThatFindsNothingOrFailsLeavesTheOtherRowsTheirLots) {
+    const struct {
+        const char* name;
+        QStringList failingRead; // pieces of the read that fails, none when empty
+        bool m1TakenMeanwhile;   // another terminal takes M1's lots before the split pass
+        QStringList m1;
+        QStringList m2;
+    } cases[] = {
+        {"M1's lots taken meanwhile",
+         {},
+         true,
+         {QStringLiteral("A 150 150"), QStringLiteral("0 0 50 ▶")},
+         {QStringLiteral("C 60 60"), QStringLiteral("D 100 40 ▶")}},
+        {"M1's lot list unreadable",
+         {QStringLiteral("ORDER BY gubun, S_PS.lot_no"), QStringLiteral("'M1'")},
+         false,
+         {QStringLiteral("A 150 150"), QStringLiteral("0 0 50 ▶")},
+         {QStringLiteral("C 60 60"), QStringLiteral("D 100 40 ▶")}},
+        {"M2's first lot unreadable",
+         {QStringLiteral("SELECT  TOP 1 AA.lot_no,"), QStringLiteral("'M2'")},
+         false,
+         {QStringLiteral("A 150 150"), QStringLiteral("B 100 50 ▶")},
+         {QStringLiteral("0 0 100")}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        createPlant(materials() + receipt("M1", QStringLiteral("A"), 150) +
+                        receipt("M1", QStringLiteral("B"), 100) +
+                        receipt("M2", QStringLiteral("C"), 60) +
+                        receipt("M2", QStringLiteral("D"), 100),
+                    QStringLiteral("plant%1").arg(++n));
+        frm_S_dayReport* r = open();
+        r->lblOk_Cnt->setText(QStringLiteral("150"));
+        r->lblJakup_Cnt->setText(QStringLiteral("152"));
+        r->lsBottomQuery();
+        int failures = 0;
+        {
+            const ScopedFailingReads failing(c.failingRead);
+            // The first pass, then the split pass, as a count change runs them.
+            r->lsAutoLot(rowOf(r, "M1"), 0, QString());
+            r->lsAutoLot(rowOf(r, "M2"), 0, QString());
+            if (c.m1TakenMeanwhile)
+                dbExec(issue("M1", QStringLiteral("A"), 150) +
+                       issue("M1", QStringLiteral("B"), 100));
+            r->lotSplitPass();
+            failures = failing.failures();
+        }
+        const auto got = rows(r);
+        EXPECT_EQ(got.value(QStringLiteral("M1")), c.m1);
+        EXPECT_EQ(got.value(QStringLiteral("M2")), c.m2);
+        EXPECT_EQ(failures, c.failingRead.isEmpty() ? 0 : 1);
+        delete r;
+    }
 }
 
 TEST_F(LotTest, InputKeypadAndLotAdd) {
