@@ -38,7 +38,9 @@ void frm_S_test::Form_Load(const MouldJob& job) {
 }
 
 void frm_S_test::lsQuery() {
-    const bool found = gfOPEN_RS(MoldTestStatements::load(lblOp_seq_sub->text()), false, caption());
+    // Only the job's day: another day's values would be saved over this day's sheet.
+    const bool found = gfOPEN_RS(MoldTestStatements::load(lblOp_seq_sub->text(), lblDate->text()),
+                                 false, caption());
     for (const QString& column : MoldTestStatements::valueColumns()) {
         QString text;
         if (found && gRs.isOpen()) {

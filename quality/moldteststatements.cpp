@@ -134,14 +134,13 @@ std::optional<QString> firstNonNumber(const QHash<QString, QString>& values) {
     return std::nullopt;
 }
 
-QString load(const QString& opSeqSub) {
+QString load(const QString& opSeqSub, const QString& testDate) {
     QStringList l;
     const QStringList& columns = valueColumns();
     l << QStringLiteral("SELECT  ") + columns.front();
     for (qsizetype i = 1; i < columns.size(); ++i)
         l << QStringLiteral("        ,") + columns[i];
-    l << QStringLiteral("From Q_MOLDTEST_RESULT")
-      << QStringLiteral("WHERE op_seq_sub = '") + q(opSeqSub) + QLatin1Char('\'');
+    l << QStringLiteral("From Q_MOLDTEST_RESULT") << where(opSeqSub, testDate);
     return l.join(QLatin1Char('\n'));
 }
 

@@ -28,7 +28,8 @@ std::optional<QString> numberText(const QString& value);
 // The first non-empty value, in column order, that is not a number; none when all are.
 std::optional<QString> firstNonNumber(const QHash<QString, QString>& values);
 
-QString load(const QString& opSeqSub);
+// The line's sheet of the day.
+QString load(const QString& opSeqSub, const QString& testDate);
 QString count(const QString& opSeqSub, const QString& testDate);
 // Sets test_date and the non-empty values; empty ones keep what is stored.
 QString update(const QString& opSeqSub, const QString& testDate,

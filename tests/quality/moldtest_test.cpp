@@ -14,12 +14,14 @@
 #include <memory>
 
 namespace {
-// Line J1 has a sheet of the day before; line J2 has two of 2024-03-05.
+// Line J1 has a sheet of the day before; line J2 has two of 2024-03-05; line J3 has one of
+// the day before and, stored after it, one of 2024-03-05.
 const QString kRows = QStringLiteral(
     "INSERT INTO Q_MOLDTEST_RESULT (op_seq_sub, product_code, test_date, cylinder1, sacul2, "
     "time_h_ya) VALUES ('J1', 'A-100', '2024-03-04', 210, 80, 12.5), "
     "('J2', 'B-200', '2024-03-05', 1, NULL, NULL), ('J2', 'B-200', '2024-03-05', 2, NULL, "
-    "NULL);\n");
+    "NULL), ('J3', 'A-100', '2024-03-04', 210, 80, 12.5), "
+    "('J3', 'A-100', '2024-03-05', 300, NULL, 9);\n");
 
 class MoldtestTest : public QualityFixture {
 protected:
@@ -55,6 +57,7 @@ protected:
 } // namespace
 
 TEST_F(MoldtestTest, LoadsTheLinesSheetAndTakesValuesOnTheKeypad) {
+    load(QStringLiteral("J1"), QStringLiteral("2024-03-04"));
     EXPECT_EQ(sheet->field(QStringLiteral("cylinder1"))->text(), QStringLiteral("210"));
     EXPECT_EQ(sheet->field(QStringLiteral("time_h_ya"))->text(), QStringLiteral("12.5"));
     EXPECT_EQ(sheet->field(QStringLiteral("mm5"))->text(), QString());
@@ -71,27 +74,51 @@ TEST_F(MoldtestTest, LoadsTheLinesSheetAndTakesValuesOnTheKeypad) {
     EXPECT_EQ(sheet->field(QStringLiteral("cylinder1"))->text(), QString());
 }
 
-TEST_F(MoldtestTest, FirstSaveOfTheDayInsertsWithNullsAndOtherDaysStay) {
-    touch(QStringLiteral("cylinder1"), {u"Command14"_qs});
-    touch(QStringLiteral("cylinder2"), {u"cmd2"_qs, u"cmd1"_qs, u"cmd5"_qs, u"Command13"_qs});
-    sheet->btnSave_Click();
-    EXPECT_EQ(messages, QStringList{QStringLiteral("저장이 완료되었습니다.")});
-    EXPECT_FALSE(sheet->isVisible());
-    EXPECT_EQ(stored(u"J1"_qs, u"2024-03-05"_qs), QStringLiteral("A-100||215|80|12.5|"));
-    EXPECT_EQ(stored(u"J1"_qs, u"2024-03-04"_qs), QStringLiteral("A-100|210||80|12.5|"));
+// The sheet shown and saved is the one of the line and the job's day, never another day's.
+TEST_F(MoldtestTest, EachDayShowsAndSavesOnlyItsOwnSheet) {
+    struct Case {
+        const char* line;
+        QString shown;  // cylinder1|sacul2|time_h_ya on the screen
+        QString stored; // the day's row after a save with cylinder2 = 215
+    };
+    const Case cases[] = {
+        // A new day: nothing shown, the first save stores NULL but for the value entered.
+        {"J1", u"||"_qs, u"A-100||215|||"_qs},
+        // The day's sheet is shown and saved back, not the earlier day's stored before it.
+        {"J3", u"300||9"_qs, u"A-100|300|215||9|"_qs},
+    };
+    for (const Case& c : cases) {
+        const QString line = QLatin1String(c.line);
+        load(line);
+        EXPECT_EQ(
+            QStringList({sheet->field(u"cylinder1"_qs)->text(), sheet->field(u"sacul2"_qs)->text(),
+                         sheet->field(u"time_h_ya"_qs)->text()})
+                .join(QLatin1Char('|')),
+            c.shown)
+            << c.line;
+        touch(QStringLiteral("cylinder2"), {u"cmd2"_qs, u"cmd1"_qs, u"cmd5"_qs, u"Command13"_qs});
+        messages.clear();
+        sheet->btnSave_Click();
+        EXPECT_EQ(messages, QStringList{QStringLiteral("저장이 완료되었습니다.")}) << c.line;
+        EXPECT_FALSE(sheet->isVisible()) << c.line;
+        EXPECT_EQ(stored(line, u"2024-03-05"_qs), c.stored) << c.line;
+        // The earlier day's sheet is never changed.
+        EXPECT_EQ(stored(line, u"2024-03-04"_qs), QStringLiteral("A-100|210||80|12.5|")) << c.line;
+    }
 }
 
 TEST_F(MoldtestTest, ASecondSaveOfTheDayKeepsWhatEmptyFieldsDoNotSay) {
+    touch(QStringLiteral("sacul2"), {u"cmd7"_qs, u"cmd5"_qs, u"Command13"_qs});
     sheet->btnSave_Click();
     load(QStringLiteral("J1"));
-    // The load shows the first row of the line, whatever its day.
+    EXPECT_EQ(sheet->field(QStringLiteral("sacul2"))->text(), QStringLiteral("75"));
     touch(QStringLiteral("cylinder1"), {u"cmd2"_qs, u"cmd0"_qs, u"cmd0"_qs, u"Command13"_qs});
     touch(QStringLiteral("sacul2"), {u"Command14"_qs});
     touch(QStringLiteral("gadong_ya3"), {u"cmd8"_qs, u"Command13"_qs});
     messages.clear();
     sheet->btnSave_Click();
     EXPECT_EQ(messages, QStringList{QStringLiteral("저장이 완료되었습니다.")});
-    EXPECT_EQ(stored(u"J1"_qs, u"2024-03-05"_qs), QStringLiteral("A-100|200||80|12.5|8"));
+    EXPECT_EQ(stored(u"J1"_qs, u"2024-03-05"_qs), QStringLiteral("A-100|200||75||8"));
     EXPECT_EQ(stored(u"J1"_qs, u"2024-03-04"_qs), QStringLiteral("A-100|210||80|12.5|"));
 }
 

@@ -44,4 +44,4 @@ SELECT  cylinder1
         ,shot_ya3
         ,gadong_ya3
 From Q_MOLDTEST_RESULT
-WHERE op_seq_sub = '20240305001001'
+WHERE op_seq_sub = '20240305001001' AND test_date = '2024-03-05'
