@@ -68,7 +68,9 @@ void frm_S_jajutest::btn_Savejaju_Click() {
     const bool update = count.toLongLong() != 0;
 
     bool written = false;
-    if (!h.processNum.isEmpty()) {
+    // A new header always takes a new number of its own date, even when the screen shows one
+    // (a sheet deleted since the opening): a number is never stored on two headers.
+    if (update && !h.processNum.isEmpty()) {
         gsSQLs = sheetBatch(h, *m_ss, update);
         written = gfEXEC_SQLS(gsSQLs, caption());
     } else {

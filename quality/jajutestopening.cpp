@@ -27,8 +27,10 @@ frm_S_jajutest* fill(frm_S_jajutest* sheet, const InspectionJob& job) {
         showWorkerMessage(QStringLiteral("기준서 등록이 되어있지 않는 품번입니다."), nullptr);
         return nullptr;
     }
+    // The line's sheet of the job's shift only.
+    const QString juya = JajuTestStatements::juyaCode(job.juya);
     const QString number =
-        gfGET_VALUE(JajuTestStatements::existingSheet(job.productCode, job.seq), location)
+        gfGET_VALUE(JajuTestStatements::existingSheet(job.productCode, job.seq, juya), location)
             .toString();
     sheet->Form_Load();
     sheet->lbl_seq->setText(job.seq);
@@ -47,9 +49,10 @@ frm_S_jajutest* fill(frm_S_jajutest* sheet, const InspectionJob& job) {
     sheet->lbl_jaju_num->setText(number);
     bool pass = true;
     if (!number.isEmpty())
-        pass = gfGET_VALUE(JajuTestStatements::sheetResult(job.productCode, job.seq), location)
-                   .toString()
-                   .trimmed() != QLatin1String("0");
+        pass =
+            gfGET_VALUE(JajuTestStatements::sheetResult(job.productCode, job.seq, juya), location)
+                .toString()
+                .trimmed() != QLatin1String("0");
     (pass ? sheet->optPass : sheet->optNotpass)->setChecked(true);
     sheet->lsQuery();
     return sheet;

@@ -14,7 +14,7 @@ struct InspectionJob {
 
 namespace JajuTestOpening {
 // Fills the sheet for the job and loads it: the standard in force, the line's stored sheet
-// and its result. Without a standard the worker is told so and null is returned.
+// of the job's shift and its result. Without a standard the worker is told so and null is returned.
 frm_S_jajutest* fill(frm_S_jajutest* sheet, const InspectionJob& job);
 // fill() on the program's one sheet, then shows it (not modal).
 void open(const InspectionJob& job);

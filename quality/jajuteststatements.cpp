@@ -71,16 +71,24 @@ QString standardNumber(const QString& productCode) {
                   QStringLiteral("and reg_yn = '1'")});
 }
 
-QString existingSheet(const QString& productCode, const QString& seq) {
-    return lines({QStringLiteral("select process_num from Q_CHOJUNGJONGTEST_RESULT"),
+namespace {
+// The sheet of another shift is not this shift's: its number or result never shows here.
+QString lineSheet(const char* column, const QString& productCode, const QString& seq,
+                  const QString& juya) {
+    return lines({QStringLiteral("select ") + QLatin1String(column) +
+                      QStringLiteral(" from Q_CHOJUNGJONGTEST_RESULT"),
                   QStringLiteral("where product_code = '") + q(productCode) + QLatin1Char('\''),
-                  QStringLiteral("AND SEQ = '") + q(seq) + QStringLiteral("' ")});
+                  QStringLiteral("AND SEQ = '") + q(seq) + QStringLiteral("' "),
+                  QStringLiteral("AND process_juya = '") + q(shift(juya)) + QLatin1Char('\'')});
+}
+} // namespace
+
+QString existingSheet(const QString& productCode, const QString& seq, const QString& juya) {
+    return lineSheet("process_num", productCode, seq, juya);
 }
 
-QString sheetResult(const QString& productCode, const QString& seq) {
-    return lines({QStringLiteral("select process_test_result from Q_CHOJUNGJONGTEST_RESULT"),
-                  QStringLiteral("where product_code = '") + q(productCode) + QLatin1Char('\''),
-                  QStringLiteral("AND SEQ = '") + q(seq) + QStringLiteral("' ")});
+QString sheetResult(const QString& productCode, const QString& seq, const QString& juya) {
+    return lineSheet("process_test_result", productCode, seq, juya);
 }
 
 QString sheetQuery(const QString& productCode, const QString& seq, const QString& juya,
@@ -141,15 +149,18 @@ QString picturePath(const QString& testNum) {
 }
 
 QString inspectionNumber(const QDate& testDate, DailyNumber::Lock lock) {
+    // Only the date's own numbers: a header of the date stored under another day's number
+    // must not set the date's next number.
+    const QString compact = testDate.toString(QStringLiteral("yyyyMMdd"));
     return lines(
         {QStringLiteral(" SELECT"), QStringLiteral("     Case When max(M_MAI.process_num) is null"),
-         QStringLiteral("    Then '") + testDate.toString(QStringLiteral("yyyyMMdd")) +
-             QStringLiteral("' + '001'"),
+         QStringLiteral("    Then '") + compact + QStringLiteral("' + '001'"),
          QStringLiteral("    else left(max(M_MAI.process_num),8) + Right('000' + "
                         "Cast(right(Max(process_num),3) + 1 as varchar),3) End            AS "
                         "전표번호"),
          QStringLiteral("FROM Q_CHOJUNGJONGTEST_RESULT M_MAI") + DailyNumber::lockHint(lock),
-         QStringLiteral("Where  process_test_date= '") + day(testDate) + QLatin1Char('\'')});
+         QStringLiteral("Where  process_test_date= '") + day(testDate) + QLatin1Char('\''),
+         QStringLiteral("  AND process_num like '") + q(compact) + QStringLiteral("%'")});
 }
 
 QString sheetCount(const QString& productCode, const QString& juya, const QString& seq) {

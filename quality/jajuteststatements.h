@@ -14,17 +14,18 @@ namespace JajuTestStatements {
 
 // The number of the product's standard in force.
 QString standardNumber(const QString& productCode);
-// The inspection number of the line's sheet (any shift).
-QString existingSheet(const QString& productCode, const QString& seq);
-// The stored overall result of the line's sheet.
-QString sheetResult(const QString& productCode, const QString& seq);
+// The inspection number of the line's sheet for the shift.
+QString existingSheet(const QString& productCode, const QString& seq, const QString& juya);
+// The stored overall result of the line's sheet for the shift.
+QString sheetResult(const QString& productCode, const QString& seq, const QString& juya);
 // The grid: the standard's items with the line's stored readings for the shift.
 QString sheetQuery(const QString& productCode, const QString& seq, const QString& juya,
                    const QDate& testDate);
 // The reference picture's path of a standard.
 QString picturePath(const QString& testNum);
 // The next inspection number of the date: yyyymmdd + the next of the date's three-digit
-// numbers; with Lock::Held the date's range stays locked until the save commits.
+// numbers, counted only among the numbers that begin with the date; with Lock::Held the
+// date's range stays locked until the save commits.
 QString inspectionNumber(const QDate& testDate, DailyNumber::Lock lock = DailyNumber::Lock::None);
 // How many sheets the line has for the shift (juya spliced unquoted: "1" or "0").
 QString sheetCount(const QString& productCode, const QString& juya, const QString& seq);

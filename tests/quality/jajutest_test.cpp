@@ -241,6 +241,75 @@ TEST_F(JajutestTest, NewSheetsAreNumberedPerInspectionDate) {
                              "20240305001|S1-03|||1;20240305002|S2-01|||0"));
 }
 
+// The sheet opened is the line's sheet of the job's shift; a new header always takes a new
+// number of its own inspection date, counted only among the numbers of that date.
+TEST_F(JajutestTest, ANewSheetNeverTakesAnotherSheetsOrAnotherDaysNumber) {
+    struct Case {
+        const char* name;
+        QString stored;  // a header before the opening: seq, product, standard, number, shift,
+                         // date, result
+        QString juya;    // the job's shift on line J1
+        bool deleted;    // the stored header is deleted after the opening
+        QString shown;   // the number shown on opening
+        QString number;  // the new header's number
+        QString headers; // seq|number|shift|date, by date and number
+    };
+    const Case cases[] = {
+        {"yesterday's day sheet of the line, the night shift opens",
+         u"'J1', 'A-100', 'S1', '20240304005', 1, '2024-03-04', '0'"_qs,
+         u"야간"_qs,
+         false,
+         {},
+         u"20240305001"_qs,
+         u"J1|20240304005|1|2024-03-04;J1|20240305001|0|2024-03-05"_qs},
+        {"today's day sheet of the line, the night shift opens",
+         u"'J1', 'A-100', 'S1', '20240305001', 1, '2024-03-05', '0'"_qs,
+         u"야간"_qs,
+         false,
+         {},
+         u"20240305002"_qs,
+         u"J1|20240305001|1|2024-03-05;J1|20240305002|0|2024-03-05"_qs},
+        {"a header of today under yesterday's number",
+         u"'J2', 'B-200', 'S2', '20240304005', 0, '2024-03-05', '1'"_qs,
+         u"주간"_qs,
+         false,
+         {},
+         u"20240305001"_qs,
+         u"J2|20240304005|0|2024-03-05;J1|20240305001|1|2024-03-05"_qs},
+        {"the shift's sheet of yesterday, deleted by another terminal before the save",
+         u"'J1', 'A-100', 'S1', '20240304005', 1, '2024-03-04', '1'"_qs, u"주간"_qs, true,
+         u"20240304005"_qs, u"20240305001"_qs, u"J1|20240305001|1|2024-03-05"_qs},
+    };
+    const auto exec = [](const QString& sql) { return gfEXEC_SQL(sql, QString()); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(exec(u"DELETE FROM Q_CHOJUNGJONGTEST_RESULT"_qs));
+        ASSERT_TRUE(exec(u"DELETE FROM Q_CHOJUNGJONGTEST_RESULT_SUB"_qs));
+        ASSERT_TRUE(exec(u"INSERT INTO Q_CHOJUNGJONGTEST_RESULT (seq, product_code, "
+                         "process_test_num, process_num, process_juya, process_test_date, "
+                         "process_test_result) VALUES ("_qs +
+                         c.stored + QLatin1Char(')')));
+        ASSERT_TRUE(openJob(job(u"J1"_qs, u"A-100"_qs, c.juya)));
+        EXPECT_EQ(sheet->lbl_jaju_num->text(), c.shown);
+        // A sheet not yet saved starts as passed, whatever another sheet's result.
+        if (c.shown.isEmpty())
+            EXPECT_TRUE(sheet->optPass->isChecked());
+        if (c.deleted)
+            ASSERT_TRUE(exec(u"DELETE FROM Q_CHOJUNGJONGTEST_RESULT"_qs));
+        read(1, {u"12"_qs});
+        messages.clear();
+        sheet->btn_Savejaju_Click();
+        EXPECT_EQ(messages, QStringList{QStringLiteral("저장이 완료되었습니다.")});
+        EXPECT_EQ(q(QStringLiteral("SELECT seq, process_num, process_juya, process_test_date "
+                                   "FROM Q_CHOJUNGJONGTEST_RESULT ORDER BY process_test_date, "
+                                   "process_num")),
+                  c.headers);
+        EXPECT_EQ(q(QStringLiteral("SELECT process_num, COUNT(*) FROM "
+                                   "Q_CHOJUNGJONGTEST_RESULT_SUB GROUP BY process_num")),
+                  c.number + QStringLiteral("|3"));
+    }
+}
+
 TEST_F(JajutestTest, SavingAgainUpdatesTheSheetAndKeepsItsNumber) {
     ASSERT_TRUE(openJob());
     read(1, {u"12"_qs, u"25"_qs});

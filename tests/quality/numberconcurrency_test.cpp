@@ -3,6 +3,11 @@
 #include "tests/quality/qualityfixture.h"
 #include "tests/support/terminalpair.h"
 
+#include "quality/frm_s_jajutest.h"
+#include "quality/jajutestopening.h"
+#include "ui/common/clsspread.h"
+#include "ui/common/spreadview.h"
+
 #include <QProcess>
 
 namespace {
@@ -49,4 +54,38 @@ TEST_F(NumberConcurrencyTest, TwoTerminalsNeverTakeTheSameInspectionNumber) {
                                "Q_CHOJUNGJONGTEST_RESULT h ON h.process_num = s.process_num AND "
                                "h.seq = s.seq")),
               QStringLiteral("60"));
+}
+
+// Line J0001 has yesterday's day-shift sheet. Today its night shift saves its own sheet and
+// takes the day's first number; then two terminals save new sheets of the day at once.
+TEST_F(NumberConcurrencyTest, AfterANightSheetOnYesterdaysLineTwoTerminalsNumberOnFromToday) {
+    open(fixture() + QStringLiteral("INSERT INTO Q_CHOJUNGJONGTEST_RESULT (seq, product_code, "
+                                    "process_test_num, process_num, process_juya, "
+                                    "process_test_date) VALUES ('J0001', 'A', 'S', "
+                                    "'20240304001', 1, '2024-03-04');\n"));
+    {
+        frm_S_jajutest sheet;
+        InspectionJob job;
+        job.seq = QStringLiteral("J0001");
+        job.productCode = QStringLiteral("A");
+        job.juya = QStringLiteral("야간");
+        job.orderQty = QStringLiteral("10");
+        ASSERT_NE(JajuTestOpening::fill(&sheet, job), nullptr);
+        sheet.grid()->TextWithColID(QStringLiteral("x1"), 1, QStringLiteral("1"));
+        sheet.btn_Savejaju_Click();
+        EXPECT_EQ(messages, QStringList{QStringLiteral("저장이 완료되었습니다.")});
+    }
+    ASSERT_TRUE(terminals.runTogether(
+        QStringLiteral(QUALITY_INSPECTION_LOAD_TERMINAL),
+        [this](int i) {
+            return QStringList{folder(), gsDB_NAME, QString::number(2 + i), QStringLiteral("1")};
+        },
+        1));
+    EXPECT_EQ(q(QStringLiteral("SELECT process_num, process_juya, process_test_date FROM "
+                               "Q_CHOJUNGJONGTEST_RESULT ORDER BY process_num")),
+              QStringLiteral("20240304001|1|2024-03-04;20240305001|0|2024-03-05;"
+                             "20240305002|1|2024-03-05;20240305003|1|2024-03-05"));
+    EXPECT_EQ(q(QStringLiteral("SELECT seq, process_juya FROM Q_CHOJUNGJONGTEST_RESULT WHERE "
+                               "process_num = '20240305001'")),
+              QStringLiteral("J0001|0"));
 }
