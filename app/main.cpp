@@ -5,6 +5,7 @@
 #include "core/startup/frmsplash.h"
 #include "production/reportopening.h"
 #include "quality/qualityopeners.h"
+#include "ui/common/displayscaler.h"
 #include "ui/common/widgetnotifier.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     ScriptedStart scripted;
     if (!scripted.prepare(QCoreApplication::arguments()))
         return 2;
+    DisplayScaler::install();
     WidgetNotifier notifier;
     Notifier::install(&notifier);
     SingleInstance instance;

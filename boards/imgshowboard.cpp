@@ -21,9 +21,15 @@ ImgShowBoard::ImgShowBoard(const QString& caption, const QString& title, QSize s
     setStyleSheet(QStringLiteral("ImgShowBoard { background: #10233a; } QLabel { color: white; }"));
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setText(title);
-    lblTitle->setStyleSheet(QStringLiteral("font-size: 44px; font-weight: bold;"));
+    // Fonts rather than style sheets, so that the display scaler can scale them.
+    QFont titleFont = lblTitle->font();
+    titleFont.setPixelSize(44);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    QFont clockFont = lblDate->font();
+    clockFont.setPixelSize(26);
     for (QLabel* l : {lblDate, lblTime})
-        l->setStyleSheet(QStringLiteral("font-size: 26px;"));
+        l->setFont(clockFont);
     lblDate->setObjectName(QStringLiteral("lblDate"));
     lblTime->setObjectName(QStringLiteral("lblTime"));
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

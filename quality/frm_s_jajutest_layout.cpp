@@ -69,7 +69,8 @@ const Column kColumns[] = {
     {"기준", "기준", 25, kLeft, false, true, true},
     {"MIN", "MIN", 7, kCentre, false, true},
     {"MAX", "MAX", 7, kCentre, false, true},
-    {"단위", "단위", 5, kCentre, false, true},
+    // Wider than the sheet's 5, so that a unit such as "mm" is shown whole.
+    {"단위", "단위", 7, kCentre, false, true},
     {"검사구", "검사구", 6, kCentre, true, true},
     {"시료수", "시료수", 8, kCentre, false, true},
     {"x1", "1회", 15, kCentre, false, false},

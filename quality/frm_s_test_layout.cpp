@@ -67,7 +67,11 @@ void frm_S_test::buildFields() {
         l->setFrameShape(QFrame::Box);
         l->setAlignment(Qt::AlignCenter);
         l->setMinimumSize(96, 44);
-        l->setStyleSheet(QStringLiteral("background: white; font-size: 20px; font-weight: bold;"));
+        l->setStyleSheet(QStringLiteral("background: white;"));
+        QFont font = l->font();
+        font.setPixelSize(20);
+        font.setBold(true);
+        l->setFont(font);
         m_fields.insert(column, l);
     }
 }

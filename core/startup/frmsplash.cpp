@@ -47,11 +47,16 @@ FrmSplash::FrmSplash(SingleInstance* instance, BoardOpener openFirstBoard, QWidg
     lbl_msg_1->setObjectName(QStringLiteral("lbl_msg_1"));
     lbl_msg_1->setText(QStringLiteral("NEBRIK 생산정보화 시스템"));
     lbl_msg_1->setAlignment(Qt::AlignCenter);
-    lbl_msg_1->setStyleSheet(QStringLiteral("font-size: 30px; font-weight: bold;"));
+    QFont title = lbl_msg_1->font();
+    title.setPixelSize(30);
+    title.setBold(true);
+    lbl_msg_1->setFont(title);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setText(QStringLiteral("시스템을 시작합니다. 잠시 기다려 주십시요."));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet(QStringLiteral("font-size: 16px;"));
+    QFont text = Label1->font();
+    text.setPixelSize(16);
+    Label1->setFont(text);
     auto* layout = new QVBoxLayout(this);
     layout->addStretch(3);
     layout->addWidget(lbl_msg_1);

@@ -35,7 +35,7 @@ ProgramRun ProgramTest::run(const QStringList& arguments, int guardMs) {
     p.setArguments(arguments);
     p.setWorkingDirectory(folder());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     p.setProcessEnvironment(env);
 #ifdef Q_OS_LINUX
     // The program never outlives the test, even one that is killed.

@@ -32,6 +32,8 @@ protected:
     QString mesSqlRows(const QString& tool, const QString& sql);
 
     LoopbackHttpServer web;
+    // The program's QT_QPA_PLATFORM (a display of another size: offscreen:configfile=...).
+    QString platform = QStringLiteral("offscreen");
 
 private:
     void write(const QString& name, const QByteArray& text);

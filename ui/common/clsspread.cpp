@@ -91,8 +91,8 @@ void clsSpread::SetInit(int rows, int cols, int rowHeight, int /*operationMode*/
     m->setMaxCols(cols);
     m->setMaxRows(rows);
     if (m_grid) {
-        m_grid->verticalHeader()->setFixedWidth(SpreadView::widthPixels(5));
-        m_grid->verticalHeader()->setDefaultSectionSize(SpreadView::heightPixels(rowHeight));
+        m_grid->setRowHeader(5, 0, false);
+        m_grid->setDefaultRowUnits(rowHeight);
         m_grid->verticalHeader()->setMinimumSectionSize(1);
     }
     m->setFont(-1, -1, -1, -1, SpreadFont{fontSize, bold});
@@ -105,21 +105,14 @@ void clsSpread::SetInit(int rows, int cols, int rowHeight, int /*operationMode*/
 void clsSpread::SetHeadInit(int index, int fontSize, bool bold, int height) {
     model()->setHeaderFont(index, SpreadFont{fontSize, bold});
     if (m_grid) {
-        m_grid->columnHeader()->setRowHeight(index, SpreadView::heightPixels(height));
-        m_grid->columnHeader()->updateGeometry();
-        m_grid->updateGeometry();
+        m_grid->setHeaderRowUnits(index, height);
     }
 }
 
 void clsSpread::SetHeadInitRow(int /*index*/, int fontSize, bool bold, int width) {
     if (!m_grid)
         return;
-    QFont f = m_grid->verticalHeader()->font();
-    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("NanumGothic")});
-    f.setPointSize(fontSize);
-    f.setBold(bold);
-    m_grid->verticalHeader()->setFont(f);
-    m_grid->verticalHeader()->setFixedWidth(SpreadView::widthPixels(width));
+    m_grid->setRowHeader(width, fontSize, bold);
 }
 
 void clsSpread::SetColType(int col, const QString& header, const QString& colId, int width,
@@ -138,7 +131,7 @@ void clsSpread::SetColType(int col, const QString& header, const QString& colId,
     c.width = width;
     SetColHidden(col, hidden);
     if (m_grid)
-        m_grid->setColumnWidth(col - 1, SpreadView::widthPixels(width));
+        m_grid->setColumnUnits(col - 1, width);
     m->setCellType(col, -1, col, -1, cellType);
     SpreadTypeFormat f;
     if (cellType == SpreadCellType::Number) {
@@ -171,7 +164,7 @@ void clsSpread::SetRowType(int row, const QString& header, int height, int cellT
     m->setRowHeaderText(row, header);
     SetRowHidden(row, hidden);
     if (m_grid)
-        m_grid->setRowHeight(row - 1, SpreadView::heightPixels(height));
+        m_grid->setRowUnits(row - 1, height);
     m->setCellType(-1, row, -1, row, cellType);
     SpreadTypeFormat f;
     if (cellType == SpreadCellType::Number) {

@@ -18,7 +18,7 @@ constexpr StepWord kSteps[] = {
     {"key", Kind::Key},       {"wait", Kind::Wait},
     {"expect", Kind::Expect}, {"expect-color", Kind::ExpectColor},
     {"choose", Kind::Choose}, {"expect-message", Kind::ExpectMessage},
-    {"answer", Kind::Answer},
+    {"answer", Kind::Answer}, {"expect-fit", Kind::ExpectFit},
 };
 
 // Walks one line: words separated by spaces, targets, the rest of the line.
@@ -216,6 +216,13 @@ bool readArguments(LineReader& r, ReplayStep* s, QString* error) {
         }
         break;
     }
+    case Kind::ExpectFit:
+        s->text = r.word();
+        if (s->text.isEmpty()) {
+            *error = QStringLiteral("expect-fit takes a window's name");
+            return false;
+        }
+        break;
     case Kind::Answer: {
         const QString name = r.word();
         if (!readButton(name, &s->button)) {

@@ -3,6 +3,7 @@
 #include "ui/common/replayinput.h"
 #include "ui/common/replaymessages.h"
 #include "ui/common/replayresolver.h"
+#include "ui/common/screenfit.h"
 #include "ui/common/spreadmodel.h"
 
 #include <QAbstractButton>
@@ -147,6 +148,8 @@ ReplayAttempt ReplaySteps::attempt(const ReplayStep& step, qint64 elapsedMs) {
         return key(step);
     case Kind::Answer:
         return answer(step);
+    case Kind::ExpectFit:
+        return expectFit(step.text);
     default:
         return onTarget(step);
     }
@@ -259,6 +262,20 @@ ReplayAttempt ReplaySteps::answer(const ReplayStep& step) {
         return ReplayAttempt::notYet(QStringLiteral("the message box has the buttons ") +
                                      buttonNames(box));
     return ReplayAttempt::holds({touchAction(ReplayHit(button))});
+}
+
+ReplayAttempt ReplaySteps::expectFit(const QString& windowName) {
+    QWidget* window = ReplayResolver::window(windowName);
+    if (!window || !window->isVisible())
+        return ReplayAttempt::notYet(QStringLiteral("the window is not open"));
+    // The screenshots of the documentation: each checked window as the worker sees it.
+    const QString snapshots = qEnvironmentVariable("MES_FIT_SNAPSHOTS");
+    if (!snapshots.isEmpty())
+        window->grab().save(snapshots + QLatin1Char('/') + windowName + QStringLiteral(".png"));
+    const QStringList problems = ScreenFit::problems(window);
+    if (problems.isEmpty())
+        return ReplayAttempt::holds();
+    return ReplayAttempt::notYet(problems.join(QStringLiteral("; ")));
 }
 
 ReplayAttempt ReplaySteps::expectMessage(const QString& text) const {

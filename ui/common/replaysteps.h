@@ -25,6 +25,7 @@ private:
     static ReplayAttempt choose(const ReplayHit& hit, const QString& text);
     ReplayAttempt key(const ReplayStep& step) const;
     static ReplayAttempt answer(const ReplayStep& step);
+    static ReplayAttempt expectFit(const QString& windowName);
     ReplayAttempt expectMessage(const QString& text) const;
 
     ReplayMessageObserver* m_messages;

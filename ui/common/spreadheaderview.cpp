@@ -80,13 +80,7 @@ void SpreadHeaderView::paintCell(QPainter& p, const QRect& r, const QString& tex
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
     const SpreadModel* m = spreadModel();
-    QFont f = font();
-    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("NanumGothic")});
-    if (m) {
-        f.setPointSize(m->headerFont(headerRow).size);
-        f.setBold(m->headerFont(headerRow).bold);
-    }
-    p.setFont(f);
+    p.setFont(m ? m->drawnFont(m->headerFont(headerRow)) : font());
     p.setPen(Qt::black);
     p.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, text);
 }

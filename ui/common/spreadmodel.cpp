@@ -52,14 +52,8 @@ QVariant SpreadModel::data(const QModelIndex& index, int role) const {
         return background(row, col);
     case Qt::ForegroundRole:
         return foreground(row, col);
-    case Qt::FontRole: {
-        const SpreadFont f = font(row, col);
-        QFont font;
-        font.setFamilies({QStringLiteral("Arial"), QStringLiteral("NanumGothic")});
-        font.setPointSize(f.size);
-        font.setBold(f.bold);
-        return font;
-    }
+    case Qt::FontRole:
+        return drawnFont(font(row, col));
     case Qt::TextAlignmentRole: {
         const int type = cellType(row, col);
         const int h = m_hAlign.value(row, col, SpreadCellType::isNumeric(type) ? 1 : 0);
@@ -301,6 +295,22 @@ void SpreadModel::setHeaderText(int headerRow, int col, const QString& text) {
     m_headerText[headerRow][std::size_t(col)] = text;
     if (col >= 1)
         emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+}
+
+QFont SpreadModel::drawnFont(SpreadFont f) const {
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("NanumGothic")});
+    font.setPointSizeF(std::max(1.0, f.size * m_fontScale));
+    font.setBold(f.bold);
+    return font;
+}
+
+void SpreadModel::setFontScale(double scale) {
+    if (scale <= 0 || scale == m_fontScale)
+        return;
+    m_fontScale = scale;
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::FontRole});
 }
 
 void SpreadModel::setHeaderFont(int headerRow, SpreadFont font) {

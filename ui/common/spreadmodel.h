@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPixmap>
 #include <QRect>
@@ -73,6 +74,11 @@ public:
     QString headerText(int headerRow, int col) const;
     void setHeaderText(int headerRow, int col, const QString& text);
     SpreadFont headerFont(int headerRow) const { return m_headerFont[headerRow == 1 ? 1 : 0]; }
+    // The display scale of every cell and header font (the sizes above stay in points).
+    double fontScale() const { return m_fontScale; }
+    void setFontScale(double scale);
+    // The font a cell or header of that size is drawn with at the display scale.
+    QFont drawnFont(SpreadFont f) const;
     void setHeaderFont(int headerRow, SpreadFont font);
     const QList<HeaderSpan>& headerSpans() const { return m_headerSpans; }
     void addHeaderSpan(const HeaderSpan& span);
@@ -148,6 +154,7 @@ private:
     int m_headerRows = 1;
     std::vector<QString> m_headerText[2]; // index = column number, 0 is the corner
     SpreadFont m_headerFont[2];
+    double m_fontScale = 1.0;
     QList<HeaderSpan> m_headerSpans;
     QList<QRect> m_dataSpans;
 

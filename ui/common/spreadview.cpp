@@ -5,7 +5,10 @@
 #include "ui/common/spreadmodel.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QScroller>
+
+#include <cmath>
 
 SpreadView::SpreadView(QWidget* parent)
     : QTableView(parent), m_model(new SpreadModel(this)), m_header(new SpreadHeaderView(this)),
@@ -55,6 +58,126 @@ int SpreadView::widthPixels(double units) {
 
 int SpreadView::heightPixels(double units) {
     return int(units * 4 / 3 + 0.5);
+}
+
+int SpreadView::scaledHeight(double units) const {
+    return std::max(1, int(std::ceil(units * 4 / 3 * m_scale - 0.01)));
+}
+
+void SpreadView::setColumnUnits(int section, double units) {
+    if (section < 0)
+        return;
+    while (m_columnUnits.size() <= section)
+        m_columnUnits.append(-1);
+    m_columnUnits[section] = units;
+    applyColumnWidth(section);
+}
+
+void SpreadView::applyColumnWidth(int section) {
+    const double units = m_columnUnits.value(section, -1);
+    if (units < 0)
+        return;
+    int pixels = int(std::lround(units * 8 * m_scaleX));
+    if (pixels > 0)
+        pixels = std::max(pixels, headerTextWidth(section));
+    setColumnWidth(section, pixels);
+}
+
+int SpreadView::headerTextWidth(int section) const {
+    // The header draws its text centred, wrapped at spaces, 2 pixels in from each side of a
+    // cell whose right pixel is its border.
+    constexpr int kPadding = 5;
+    int widest = 0;
+    for (int r = 0; r < m_model->headerRows(); ++r) {
+        // A header over several columns has their widths; one over both header rows of
+        // this column is measured once, against both rows' height.
+        int height = m_header->rowHeight(r) - 3;
+        if (const SpreadModel::HeaderSpan* span = m_model->headerSpanAt(r, section + 1)) {
+            if (span->cols != 1 || span->headerRow != r)
+                continue;
+            for (int below = r + 1; below < r + span->rows && below < 2; ++below)
+                height += m_header->rowHeight(below);
+        }
+        const QString text = m_model->headerText(r, section + 1);
+        if (text.isEmpty())
+            continue;
+        const QFontMetrics fm(m_model->drawnFont(m_model->headerFont(r)));
+        int width = 0;
+        for (const QString& word :
+             text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            width = std::max(width, fm.horizontalAdvance(word));
+        const QRect wrapped =
+            fm.boundingRect(QRect(0, 0, width, 100000), Qt::AlignCenter | Qt::TextWordWrap, text);
+        // Where the wrapped lines would not fit the header's height, the lines as written.
+        if (wrapped.height() > height)
+            for (const QString& line : text.split(QLatin1Char('\n')))
+                width = std::max(width, fm.horizontalAdvance(line));
+        widest = std::max(widest, width + kPadding);
+    }
+    return widest;
+}
+
+void SpreadView::setRowUnits(int section, double units) {
+    setRowHeight(section, scaledHeight(units));
+}
+
+void SpreadView::setDefaultRowUnits(double units) {
+    m_defaultRowUnits = units;
+    verticalHeader()->setDefaultSectionSize(scaledHeight(units));
+}
+
+void SpreadView::setHeaderRowUnits(int headerRow, double units) {
+    if (headerRow < 0 || headerRow > 1)
+        return;
+    m_headerRowUnits[headerRow] = units;
+    m_header->setRowHeight(headerRow, scaledHeight(units));
+    m_header->updateGeometry();
+    updateGeometry();
+    for (int c = 0; c < m_columnUnits.size(); ++c)
+        applyColumnWidth(c);
+}
+
+void SpreadView::setRowHeader(double widthUnits, int fontPoints, bool bold) {
+    m_rowHeaderUnits = widthUnits;
+    if (fontPoints > 0) {
+        m_rowHeaderPoints = fontPoints;
+        m_rowHeaderBold = bold;
+    }
+    if (m_rowHeaderPoints > 0)
+        verticalHeader()->setFont(
+            m_model->drawnFont(SpreadFont{m_rowHeaderPoints, m_rowHeaderBold}));
+    verticalHeader()->setFixedWidth(
+        std::max(0, int(std::lround(SpreadView::widthPixels(widthUnits) * m_scale))));
+}
+
+void SpreadView::setDisplayScale(double scale, double scaleX) {
+    if (scale <= 0 || scaleX <= 0 || (scale == m_scale && scaleX == m_scaleX))
+        return;
+    const double ratio = scale / m_scale;
+    m_scale = scale;
+    m_scaleX = scaleX;
+    m_model->setFontScale(scale);
+    // Rows sized one by one keep their proportion.
+    QHeaderView* rows = verticalHeader();
+    const int defaultBefore = rows->defaultSectionSize();
+    if (m_defaultRowUnits >= 0)
+        rows->setDefaultSectionSize(scaledHeight(m_defaultRowUnits));
+    else
+        rows->setDefaultSectionSize(std::max(1, int(std::ceil(defaultBefore * ratio - 0.01))));
+    for (int r = 0; r < rows->count(); ++r)
+        setRowHeight(r, std::max(1, int(std::ceil(rows->sectionSize(r) * ratio - 0.01))));
+    for (int h = 0; h < 2; ++h)
+        m_header->setRowHeight(h,
+                               m_headerRowUnits[h] >= 0
+                                   ? scaledHeight(m_headerRowUnits[h])
+                                   : std::max(1, int(std::lround(m_header->rowHeight(h) * ratio))));
+    if (m_rowHeaderUnits >= 0)
+        setRowHeader(m_rowHeaderUnits, 0, false);
+    for (int c = 0; c < m_columnUnits.size(); ++c)
+        applyColumnWidth(c);
+    m_header->updateGeometry();
+    updateGeometry();
+    viewport()->update();
 }
 
 int SpreadView::activeRow() const {
@@ -157,6 +280,14 @@ int SpreadView::keyCode(int key, const QString& text) {
     default:
         return key < 0x80 || text.isEmpty() ? key : int(text.at(0).unicode());
     }
+}
+
+// Headers set after the widths (a header over both rows, say) are measured again when the
+// grid is shown.
+void SpreadView::showEvent(QShowEvent* event) {
+    for (int c = 0; c < m_columnUnits.size(); ++c)
+        applyColumnWidth(c);
+    QTableView::showEvent(event);
 }
 
 void SpreadView::keyPressEvent(QKeyEvent* event) {

@@ -21,6 +21,20 @@ public:
     static int widthPixels(double units);
     static int heightPixels(double units);
 
+    // Sizes in the grid's units, drawn at the display scale (DisplayScaler): fonts, row
+    // heights and the row header follow `scale`, column widths `scaleX`. A shown column is
+    // never narrower than its header's text at the drawn font. Indexes are the view's
+    // (0-based) sections.
+    void setColumnUnits(int section, double units);
+    void setRowUnits(int section, double units);
+    void setDefaultRowUnits(double units);
+    void setHeaderRowUnits(int headerRow, double units);
+    void setRowHeader(double widthUnits, int fontPoints, bool bold);
+    void setDisplayScale(double scale, double scaleX);
+    double displayScale() const { return m_scale; }
+    // The narrowest width that shows the column's header text the way the header draws it.
+    int headerTextWidth(int section) const;
+
     bool isEditing() const { return state() == QAbstractItemView::EditingState; }
     // Grid numbers of the active cell (0 when none).
     int activeRow() const;
@@ -45,9 +59,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void applySpans();
+    void applyColumnWidth(int section);
+    int scaledHeight(double units) const;
     static int keyCode(int key, const QString& text);
 
     SpreadModel* m_model;
@@ -55,5 +72,13 @@ private:
     SpreadDelegate* m_delegate;
     QList<int> m_mergeCols;
     QList<int> m_mergeRows;
+    double m_scale = 1.0;
+    double m_scaleX = 1.0;
+    QList<double> m_columnUnits; // -1: never set
+    double m_defaultRowUnits = -1;
+    double m_headerRowUnits[2] = {-1, -1};
+    double m_rowHeaderUnits = -1;
+    int m_rowHeaderPoints = 0;
+    bool m_rowHeaderBold = false;
     bool m_inKeyPress = false; // a key the view hands on to a new editor is reported once
 };
