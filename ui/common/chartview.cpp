@@ -192,10 +192,14 @@ void ChartView::applyAxes() {
     m_valueAxis->applyNiceNumbers();
 }
 
-void ChartView::removeSeries() {
+void ChartView::removeValueLabels() {
     for (auto& l : m_valueLabels)
         delete l.item;
     m_valueLabels.clear();
+}
+
+void ChartView::removeSeries() {
+    removeValueLabels();
     if (m_bars) {
         chart()->removeSeries(m_bars);
         delete m_bars;
@@ -225,6 +229,19 @@ void ChartView::closeData() {
     chart()->addSeries(m_bars);
     m_bars->attachAxis(m_labelAxis);
     m_bars->attachAxis(m_valueAxis);
+    makeValueLabels();
+}
+
+void ChartView::setValueLabelsVisible(bool on) {
+    m_valueLabelsOn = on;
+    removeValueLabels();
+    if (m_bars)
+        makeValueLabels();
+}
+
+void ChartView::makeValueLabels() {
+    if (!m_valueLabelsOn)
+        return;
     const QFont font = pixelFont(kLabelPixels, true);
     for (int s = 0; s < m_series; ++s) {
         for (int p = 0; p < m_points; ++p) {

@@ -39,6 +39,10 @@ public:
     void setValueAxis(double min, double max, double step, int decimals, const QString& title);
     void setLabelAxis(int decimals, const QString& title);
     void setTopTitle(const QString& title);
+    // Value labels over the bars, on unless turned off. A chart whose bars are too narrow for
+    // their numbers turns them off and shows the numbers elsewhere.
+    void setValueLabelsVisible(bool on);
+    bool valueLabelsVisible() const { return m_valueLabelsOn; }
     // Draws the block.
     void closeData();
     // Takes the points from lists given in pairs, values then labels: one pair is one
@@ -75,6 +79,8 @@ public:
 
 private:
     void removeSeries();
+    void removeValueLabels();
+    void makeValueLabels();
     void applyAxes();
     void placeValueLabels();
     bool inBlock(int series, int point) const;
@@ -100,6 +106,7 @@ private:
     QString m_labelTitle;
     QString m_topTitle;
     bool m_legend = false;
+    bool m_valueLabelsOn = true;
     struct ValueLabel {
         int series;
         int point;

@@ -154,6 +154,18 @@ TEST_F(ChartViewTest, ANewBlockStartsEmptyAndKeepsSettings) {
     EXPECT_EQ(chart->axisMax(), 20000.0);
 }
 
+// Turned off, value labels stay off through new blocks; turned on, the drawn block gets them.
+TEST_F(ChartViewTest, ValueLabelsTurnOffAndOn) {
+    fillLikeBoard();
+    chart->setValueLabelsVisible(false);
+    EXPECT_TRUE(chart->shownValueLabels().isEmpty());
+    fillLikeBoard();
+    EXPECT_TRUE(chart->shownValueLabels().isEmpty());
+    EXPECT_EQ(bars()->barSets().at(1)->at(2), 14000.0);
+    chart->setValueLabelsVisible(true);
+    EXPECT_EQ(chart->shownValueLabels().size(), 6);
+}
+
 TEST_F(ChartViewTest, RepeatedAndEmptyPointLabelsKeepTheirPoints) {
     chart->openData(1, 4);
     chart->setPointLabel(0, QStringLiteral("1일"));
