@@ -1,5 +1,6 @@
 #include "boards/frm_s_report_suju_chulha.h"
 
+#include "boards/frm_s_report_suju_chulha_chart.h"
 #include "boards/monthlyreportsql.h"
 #include "core/moddb.h"
 #include "core/platform/clock.h"
@@ -49,7 +50,7 @@ double percent(double part, double whole) {
 frm_S_Report_Suju_Chulha::frm_S_Report_Suju_Chulha(QWidget* parent)
     : QWidget(parent), dtpReg_date(new QDateEdit(this)), cboProcess(new QComboBox(this)),
       ss(new SpreadView(this)), cc1(new ChartView(this)), lblCount(new QLabel(this)),
-      m_ss(new clsSpread(this)) {
+      m_ss(new clsSpread(this)), m_rateChart(new MonthlyRateChart(cc1)) {
     setObjectName(QStringLiteral("frm_S_Report_Suju_Chulha"));
     setWindowTitle(caption());
     dtpReg_date->setObjectName(QStringLiteral("dtpReg_date"));
@@ -132,7 +133,7 @@ void frm_S_Report_Suju_Chulha::Form_Load() {
     m_loading = false;
     for (QPushButton* b : {btnCopy, btnRowAdd, btnCancel, btnDelete, btnSave, btnExcel, btnPrint})
         b->setEnabled(false);
-    cc1->clearData(7);
+    clearChart();
     layOutGrid(MonthlyReportSql::monthOf(dtpReg_date->date()).days);
     cboProcess->clear();
     cboProcess->addItems({QStringLiteral("사출"), QStringLiteral("조립")});
@@ -140,7 +141,7 @@ void frm_S_Report_Suju_Chulha::Form_Load() {
 }
 
 void frm_S_Report_Suju_Chulha::dtpReg_date_Change() {
-    cc1->clearData(7);
+    clearChart();
     layOutGrid(MonthlyReportSql::monthOf(dtpReg_date->date()).days);
 }
 
@@ -163,7 +164,7 @@ void frm_S_Report_Suju_Chulha::layOutGrid(int days) {
 }
 
 void frm_S_Report_Suju_Chulha::btnFind_Click() {
-    cc1->clearData(7);
+    clearChart();
     const QDate day = dtpReg_date->date();
     const MonthlyReportSql::Month m = MonthlyReportSql::monthOf(day);
     const QString code = MonthlyReportSql::processCode(cboProcess->currentText());
@@ -226,11 +227,17 @@ void frm_S_Report_Suju_Chulha::drawChart(int days) {
         cc1->setSeriesName(s, names[s]);
         cc1->setSeriesColor(s, colours[s]);
     }
-    cc1->setValueAxis(0, 0, 0, 0, QStringLiteral("단위 : (%)"));
+    m_rateChart->fitValueAxis(QStringLiteral("단위 : (%)"));
     cc1->setLabelAxis(0, QString());
     cc1->setTopTitle(QStringLiteral("사출현황"));
     cc1->setLegendVisible(true);
     cc1->closeData();
+    m_rateChart->showLabels();
+}
+
+void frm_S_Report_Suju_Chulha::clearChart() {
+    cc1->clearData(7);
+    m_rateChart->clear();
 }
 
 void frm_S_Report_Suju_Chulha::btnClear_Click() {

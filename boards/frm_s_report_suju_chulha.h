@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class ChartView;
+class MonthlyRateChart;
 class QComboBox;
 class QDateEdit;
 class QKeyEvent;
@@ -63,7 +64,9 @@ private:
     void putTotals(int days);
     void putMonthRate(const QString& code);
     void drawChart(int days);
+    void clearChart();
 
     clsSpread* m_ss;
+    MonthlyRateChart* m_rateChart;
     bool m_loading = false;
 };
