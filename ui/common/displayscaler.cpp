@@ -3,6 +3,7 @@
 #include "ui/common/spreadview.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLayout>
 #include <QPointer>
@@ -16,6 +17,7 @@ namespace {
 // so that a later scale starts from the design values and a value the screen's code set
 // after scaling becomes the new design value.
 constexpr char kFactor[] = "mesDisplayFactor";
+constexpr char kFactorX[] = "mesDisplayFactorX"; // the grid columns' factor
 constexpr char kBaseFont[] = "mesBaseFont";
 constexpr char kScaledFont[] = "mesScaledFont";
 constexpr char kBaseMin[] = "mesBaseMinSize";
@@ -152,7 +154,8 @@ void DisplayScaler::scaleWindow(QWidget* window, const QSize& display) {
     double f = std::min(fx, fy);
     // A window over the whole display spreads its grids' columns over the width; a dialog
     // keeps its proportions.
-    const bool wide = window->width() >= display.width();
+    // A screen is laid out over the whole display by its own code; a dialog never is.
+    const bool wide = !qobject_cast<QDialog*>(window) && window->width() >= display.width();
     if (!wide && !window->property(kBaseSize).isValid())
         window->setProperty(kBaseSize, window->size());
     // A dialog keeps its design size while it fits the display and shrinks to fit a smaller
@@ -163,6 +166,7 @@ void DisplayScaler::scaleWindow(QWidget* window, const QSize& display) {
                       double(display.height()) / std::max(1, base.height())});
     }
     window->setProperty(kFactor, f);
+    window->setProperty(kFactorX, wide ? fx : f);
     scaleWidget(window, f, wide ? fx : f);
     // A window of a fixed size (set by its screen, not by its layout) scales like a control.
     if (!wide && window->minimumSize() == window->maximumSize())
@@ -192,10 +196,7 @@ bool DisplayScaler::eventFilter(QObject* watched, QEvent* event) {
         // A control added to a window that is already scaled.
         const QWidget* window = w->window();
         if (window && window->property(kFactor).isValid()) {
-            const double f = factor(window);
-            const bool wide = window->width() >= displayOf(window).width();
-            const QSize display = displayOf(window);
-            scaleWidget(w, f, wide ? double(display.width()) / designDisplay().width() : f);
+            scaleWidget(w, factor(window), window->property(kFactorX).toDouble());
         }
     }
     return false;

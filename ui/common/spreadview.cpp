@@ -61,7 +61,7 @@ int SpreadView::heightPixels(double units) {
 }
 
 int SpreadView::scaledHeight(double units) const {
-    return std::max(1, int(std::ceil(units * 4 / 3 * m_scale - 0.01)));
+    return std::max(1, int(std::ceil(heightPixels(units) * m_scale - 0.01)));
 }
 
 void SpreadView::setColumnUnits(int section, double units) {
