@@ -141,6 +141,7 @@ void HistoryFrame::Form_Load() {
         setGeometry(screen->availableGeometry());
     move(0, 0);
     m_ss->Spr(ss);
+    ss->setFitToWidth(true);
     btnFind->show();
     layOutGrid(*m_ss);
     loadList();

@@ -199,6 +199,7 @@ void frm_S_jakupjisi_list::Form_Load() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     m_ss->Spr(ss);
+    ss->setFitToWidth(true);
     layOutWorkOrderGrid(*m_ss);
     fillProcessButtons();
     btnFind_Click();

@@ -51,11 +51,13 @@ TEST_P(ScreenFitTest, EveryTerminalScreenFits) {
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
 }
 
-TEST_P(ScreenFitTest, EveryBoardAndTheMonthlyReportFit) {
+TEST_P(ScreenFitTest, EveryBoardTheMonthlyReportAndTheSiteChoiceFit) {
     const std::pair<QStringList, const char*> runs[] = {
         {{}, "fit_boards.replay"},
         {{QStringLiteral("--board"), QStringLiteral("list")}, "fit_boards_list.replay"},
-        {{QStringLiteral("--report"), QStringLiteral("monthly")}, "fit_monthly.replay"}};
+        {{QStringLiteral("--report"), QStringLiteral("monthly")}, "fit_monthly.replay"},
+        {{QStringLiteral("--board"), QStringLiteral("picture")}, "fit_picture.replay"},
+        {{QStringLiteral("--site")}, "fit_site.replay"}};
     for (const auto& [role, script] : runs) {
         const ProgramRun r = replay(role, script);
         EXPECT_EQ(r.status, 0) << script << "\n" << r.err.toStdString();

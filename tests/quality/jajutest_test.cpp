@@ -292,10 +292,12 @@ TEST_F(JajutestTest, ANewSheetNeverTakesAnotherSheetsOrAnotherDaysNumber) {
         ASSERT_TRUE(openJob(job(u"J1"_qs, u"A-100"_qs, c.juya)));
         EXPECT_EQ(sheet->lbl_jaju_num->text(), c.shown);
         // A sheet not yet saved starts as passed, whatever another sheet's result.
-        if (c.shown.isEmpty())
+        if (c.shown.isEmpty()) {
             EXPECT_TRUE(sheet->optPass->isChecked());
-        if (c.deleted)
+        }
+        if (c.deleted) {
             ASSERT_TRUE(exec(u"DELETE FROM Q_CHOJUNGJONGTEST_RESULT"_qs));
+        }
         read(1, {u"12"_qs});
         messages.clear();
         sheet->btn_Savejaju_Click();

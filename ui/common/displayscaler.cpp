@@ -118,10 +118,10 @@ void scaleWindowSize(QWidget* window, const QSize& display, double f) {
     }
     const QVariant base = window->property(kBaseSize);
     const QSize size = scaledSize(base.toSize(), f).boundedTo(display);
-    if (size == window->size())
-        return;
+    // Centred where it was placed, and moved onto the display where that place is off it.
     const QPoint centre = window->geometry().center();
-    window->resize(size);
+    if (size != window->size())
+        window->resize(size);
     QRect r = window->geometry();
     r.moveCenter(centre);
     r.moveLeft(std::clamp(r.left(), area.left(), std::max(area.left(), area.right() - r.width())));

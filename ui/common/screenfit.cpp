@@ -93,6 +93,11 @@ void checkCaption(const QWidget* w, QStringList* out) {
 void checkGrid(const SpreadView* grid, QStringList* out) {
     const SpreadModel* m = grid->spreadModel();
     const QHeaderView* cols = grid->horizontalHeader();
+    if (grid->fitsToWidth() && cols->length() > grid->viewport()->width())
+        *out << QStringLiteral("%1 shows only part of its columns (%2 of %3 wide)")
+                    .arg(nameOf(grid))
+                    .arg(grid->viewport()->width())
+                    .arg(cols->length());
     // The item view's text margin on each side and the grid line.
     constexpr int kCellMargin = 7;
     for (int c = 0; c < cols->count(); ++c) {

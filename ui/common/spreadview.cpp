@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QScroller>
 
 #include <cmath>
@@ -50,6 +51,8 @@ SpreadView::SpreadView(QWidget* parent)
     });
     connect(m_model, &SpreadModel::dataSpansChanged, this, &SpreadView::applySpans);
     connect(m_model, &QAbstractItemModel::modelReset, this, &SpreadView::applySpans);
+    // The values loaded decide how far fitted columns may narrow.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &SpreadView::fitColumns);
 }
 
 int SpreadView::widthPixels(double units) {
@@ -70,6 +73,8 @@ void SpreadView::setColumnUnits(int section, double units) {
     while (m_columnUnits.size() <= section)
         m_columnUnits.append(-1);
     m_columnUnits[section] = units;
+    if (m_fitToWidth)
+        fitColumns();
     applyColumnWidth(section);
 }
 
@@ -77,6 +82,10 @@ void SpreadView::applyColumnWidth(int section) {
     const double units = m_columnUnits.value(section, -1);
     if (units < 0)
         return;
+    if (const auto fitted = m_fitWidths.constFind(section); fitted != m_fitWidths.cend()) {
+        setColumnWidth(section, *fitted);
+        return;
+    }
     int pixels = int(std::lround(units * 8 * m_scaleX));
     if (pixels > 0)
         pixels = std::max(pixels, headerTextWidth(section));
@@ -115,6 +124,76 @@ int SpreadView::headerTextWidth(int section) const {
         widest = std::max(widest, width + kPadding);
     }
     return widest;
+}
+
+int SpreadView::contentWidth(int section) const {
+    // The item view's text margin on each side and the grid line.
+    constexpr int kCellMargin = 7;
+    constexpr int kRowsMeasured = 500;
+    int widest = 0;
+    const int rows = std::min(m_model->rowCount(), kRowsMeasured);
+    for (int r = 0; r < rows; ++r) {
+        const QString text = m_model->displayText(r + 1, section + 1);
+        if (text.isEmpty())
+            continue;
+        const QFontMetrics fm(m_model->drawnFont(m_model->font(r + 1, section + 1)));
+        widest = std::max(widest, fm.horizontalAdvance(text) + kCellMargin);
+    }
+    return widest;
+}
+
+void SpreadView::setFitToWidth(bool on) {
+    m_fitToWidth = on;
+    fitColumns();
+}
+
+int SpreadView::columnsRoom() const {
+    return width() - 2 * frameWidth() - verticalHeader()->width() -
+           verticalScrollBar()->sizeHint().width();
+}
+
+// Shrinks the columns in proportion to what the grid can show; a column that would fall
+// below its header or values keeps that width, and the others share the rest.
+void SpreadView::fitColumns() {
+    const QHash<int, int> before = m_fitWidths;
+    m_fitWidths.clear();
+    struct Column {
+        int section;
+        double wanted;
+        int least;
+        bool atLeast = false;
+    };
+    QList<Column> shown;
+    double total = 0;
+    for (int c = 0; m_fitToWidth && c < m_columnUnits.size(); ++c) {
+        const double wanted = m_columnUnits.at(c) * 8 * m_scaleX;
+        if (wanted <= 0 || isColumnHidden(c))
+            continue;
+        const int least = std::max(headerTextWidth(c), contentWidth(c));
+        shown.append({c, wanted, least});
+        total += std::max(wanted, double(least));
+    }
+    const int room = columnsRoom();
+    if (!shown.isEmpty() && total > room) {
+        for (bool settled = false; !settled;) {
+            settled = true;
+            double fixed = 0;
+            double free = 0;
+            for (const Column& c : shown)
+                (c.atLeast ? fixed : free) += c.atLeast ? c.least : c.wanted;
+            const double k = free > 0 ? std::max(0.0, room - fixed) / free : 1.0;
+            for (Column& c : shown) {
+                if (!c.atLeast && c.wanted * k < c.least) {
+                    c.atLeast = true;
+                    settled = false;
+                }
+                m_fitWidths.insert(c.section, c.atLeast ? c.least : int(c.wanted * k));
+            }
+        }
+    }
+    if (m_fitWidths != before)
+        for (int c = 0; c < m_columnUnits.size(); ++c)
+            applyColumnWidth(c);
 }
 
 void SpreadView::setRowUnits(int section, double units) {
@@ -157,15 +236,18 @@ void SpreadView::setDisplayScale(double scale, double scaleX) {
     m_scale = scale;
     m_scaleX = scaleX;
     m_model->setFontScale(scale);
-    // Rows sized one by one keep their proportion.
+    // Every row keeps its proportion. The sizes are read before the default changes, as
+    // the header resizes the rows of the old default size with it.
     QHeaderView* rows = verticalHeader();
-    const int defaultBefore = rows->defaultSectionSize();
-    if (m_defaultRowUnits >= 0)
-        rows->setDefaultSectionSize(scaledHeight(m_defaultRowUnits));
-    else
-        rows->setDefaultSectionSize(std::max(1, int(std::ceil(defaultBefore * ratio - 0.01))));
+    QList<int> before(rows->count());
     for (int r = 0; r < rows->count(); ++r)
-        setRowHeight(r, std::max(1, int(std::ceil(rows->sectionSize(r) * ratio - 0.01))));
+        before[r] = rows->sectionSize(r);
+    const int defaultBefore = rows->defaultSectionSize();
+    rows->setDefaultSectionSize(m_defaultRowUnits >= 0
+                                    ? scaledHeight(m_defaultRowUnits)
+                                    : std::max(1, int(std::ceil(defaultBefore * ratio - 0.01))));
+    for (int r = 0; r < rows->count(); ++r)
+        setRowHeight(r, std::max(1, int(std::ceil(before[r] * ratio - 0.01))));
     for (int h = 0; h < 2; ++h)
         m_header->setRowHeight(h,
                                m_headerRowUnits[h] >= 0
@@ -173,8 +255,10 @@ void SpreadView::setDisplayScale(double scale, double scaleX) {
                                    : std::max(1, int(std::lround(m_header->rowHeight(h) * ratio))));
     if (m_rowHeaderUnits >= 0)
         setRowHeader(m_rowHeaderUnits, 0, false);
+    m_fitWidths.clear();
     for (int c = 0; c < m_columnUnits.size(); ++c)
         applyColumnWidth(c);
+    fitColumns();
     m_header->updateGeometry();
     updateGeometry();
     viewport()->update();
@@ -287,7 +371,13 @@ int SpreadView::keyCode(int key, const QString& text) {
 void SpreadView::showEvent(QShowEvent* event) {
     for (int c = 0; c < m_columnUnits.size(); ++c)
         applyColumnWidth(c);
+    fitColumns();
     QTableView::showEvent(event);
+}
+
+void SpreadView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    fitColumns();
 }
 
 void SpreadView::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QTableView>
 
 class SpreadDelegate;
@@ -34,6 +35,15 @@ public:
     double displayScale() const { return m_scale; }
     // The narrowest width that shows the column's header text the way the header draws it.
     int headerTextWidth(int section) const;
+    // The width of the widest text of the column's loaded rows (the first 500), drawn whole.
+    int contentWidth(int section) const;
+    // A list over the whole width of its screen shows every column: where the columns at
+    // their scaled widths would be wider than the grid, they narrow in proportion, each no
+    // narrower than its header and its loaded values.
+    void setFitToWidth(bool on);
+    bool fitsToWidth() const { return m_fitToWidth; }
+    // The width the columns may take without scrolling (a vertical scroll bar allowed for).
+    int columnsRoom() const;
 
     bool isEditing() const { return state() == QAbstractItemView::EditingState; }
     // Grid numbers of the active cell (0 when none).
@@ -60,10 +70,12 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void applySpans();
     void applyColumnWidth(int section);
+    void fitColumns();
     int scaledHeight(double units) const;
     static int keyCode(int key, const QString& text);
 
@@ -75,6 +87,8 @@ private:
     double m_scale = 1.0;
     double m_scaleX = 1.0;
     QList<double> m_columnUnits; // -1: never set
+    bool m_fitToWidth = false;
+    QHash<int, int> m_fitWidths; // the narrowed widths while the columns are fitted
     double m_defaultRowUnits = -1;
     double m_headerRowUnits[2] = {-1, -1};
     double m_rowHeaderUnits = -1;

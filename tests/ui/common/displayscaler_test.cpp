@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -99,4 +100,25 @@ TEST(DisplayScalerTest, TheFitCheckNamesWhatIsCut) {
     EXPECT_TRUE(found.contains(QStringLiteral("has no room for \"투입 LOT 선택\"")))
         << found.toStdString();
     EXPECT_TRUE(found.contains(QStringLiteral("cell [1,1] cuts"))) << found.toStdString();
+}
+
+TEST(DisplayScalerTest, AFittedListShowsEveryColumnNoneNarrowerThanItsHeaderOrValues) {
+    Screen s;
+    s.ss->SetText(1, 1, QStringLiteral("81230-KX100"));
+    s.grid->setFitToWidth(true);
+    const int least0 = std::max(s.grid->headerTextWidth(0), s.grid->contentWidth(0));
+    // Room for less than the two columns' 160 + header pixels: both narrow, neither below
+    // its header and values.
+    s.window.resize(260, 300);
+    s.window.show();
+    const int room = s.grid->columnsRoom();
+    ASSERT_LT(room, SpreadView::widthPixels(20) + s.grid->headerTextWidth(1));
+    EXPECT_LE(s.grid->columnWidth(0) + s.grid->columnWidth(1),
+              std::max(room, least0 + s.grid->headerTextWidth(1)));
+    EXPECT_GE(s.grid->columnWidth(0), least0);
+    EXPECT_GE(s.grid->columnWidth(1), s.grid->headerTextWidth(1));
+    // With room again the specified widths come back.
+    s.window.resize(700, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.grid->columnWidth(0), SpreadView::widthPixels(20));
 }
