@@ -32,6 +32,7 @@ frm_S_ImgSHow_One::frm_S_ImgSHow_One(QWidget* parent)
     ss->setObjectName(QStringLiteral("ss"));
     addContent(ss, 1);
     m_ss->Spr(ss);
+    ss->setFitToWidth(true); // a wall board cannot be scrolled
     layOutGrid();
 }
 

@@ -33,6 +33,7 @@ frm_S_Pumzil_Chart_Show::frm_S_Pumzil_Chart_Show(QWidget* parent)
     addContent(body, 1);
     cc->hide();
     m_ss->Spr(ss);
+    ss->setFitToWidth(true); // a wall board cannot be scrolled
     layOutGrid();
 }
 

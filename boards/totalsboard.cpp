@@ -27,6 +27,9 @@ TotalsBoard::TotalsBoard(BoardTexts texts, QWidget* parent)
 
     m_ss->Spr(ss);
     m_ss2->Spr(ss2);
+    // A wall board cannot be scrolled.
+    ss->setFitToWidth(true);
+    ss2->setFitToWidth(true);
     layOutGrids();
     // On a wall board the five totals share the whole width.
     ss->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

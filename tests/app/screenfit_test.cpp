@@ -5,6 +5,7 @@
 #include "db/demoplant.h"
 #include "tests/support/programtest.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -23,6 +24,11 @@ protected:
         ProgramTest::SetUp();
         installProgram(QStringLiteral(MES_PROGRAM),
                        DemoPlant::sql(QDate(2024, 3, 5), QStringLiteral(MES_DEMO_PICTURES)));
+        // The picture board's folder (PictureFolder's default) holds the demo's pictures.
+        QDir(folder()).mkpath(QStringLiteral("img"));
+        const QDir pictures(QStringLiteral(MES_DEMO_PICTURES));
+        for (const QString& name : pictures.entryList({QStringLiteral("*.jpg")}, QDir::Files))
+            QFile::copy(pictures.filePath(name), path(QStringLiteral("img/") + name));
         // The offscreen platform takes its screen from a configuration file.
         const QString config = path(QStringLiteral("display.json"));
         QFile f(config);

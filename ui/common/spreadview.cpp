@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QScroller>
+#include <QTimer>
 
 #include <cmath>
 
@@ -51,8 +52,10 @@ SpreadView::SpreadView(QWidget* parent)
     });
     connect(m_model, &SpreadModel::dataSpansChanged, this, &SpreadView::applySpans);
     connect(m_model, &QAbstractItemModel::modelReset, this, &SpreadView::applySpans);
-    // The values loaded decide how far fitted columns may narrow.
-    connect(m_model, &QAbstractItemModel::modelReset, this, &SpreadView::fitColumns);
+    // The values shown decide how far fitted columns may narrow.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &SpreadView::scheduleFit);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &SpreadView::scheduleFit);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &SpreadView::scheduleFit);
 }
 
 int SpreadView::widthPixels(double units) {
@@ -137,7 +140,9 @@ int SpreadView::contentWidth(int section) const {
         if (text.isEmpty())
             continue;
         const QFontMetrics fm(m_model->drawnFont(m_model->font(r + 1, section + 1)));
-        widest = std::max(widest, fm.horizontalAdvance(text) + kCellMargin);
+        // The bounding box, as the item view lays the text out, not only the advance.
+        const int width = std::max(fm.horizontalAdvance(text), fm.boundingRect(text).width());
+        widest = std::max(widest, width + kCellMargin + 1);
     }
     return widest;
 }
@@ -154,9 +159,7 @@ int SpreadView::columnsRoom() const {
 
 // Shrinks the columns in proportion to what the grid can show; a column that would fall
 // below its header or values keeps that width, and the others share the rest.
-void SpreadView::fitColumns() {
-    const QHash<int, int> before = m_fitWidths;
-    m_fitWidths.clear();
+QHash<int, int> SpreadView::fittedWidths() const {
     struct Column {
         int section;
         double wanted;
@@ -165,7 +168,7 @@ void SpreadView::fitColumns() {
     };
     QList<Column> shown;
     double total = 0;
-    for (int c = 0; m_fitToWidth && c < m_columnUnits.size(); ++c) {
+    for (int c = 0; c < m_columnUnits.size(); ++c) {
         const double wanted = m_columnUnits.at(c) * 8 * m_scaleX;
         if (wanted <= 0 || isColumnHidden(c))
             continue;
@@ -173,27 +176,65 @@ void SpreadView::fitColumns() {
         shown.append({c, wanted, least});
         total += std::max(wanted, double(least));
     }
+    QHash<int, int> widths;
     const int room = columnsRoom();
-    if (!shown.isEmpty() && total > room) {
-        for (bool settled = false; !settled;) {
-            settled = true;
-            double fixed = 0;
-            double free = 0;
-            for (const Column& c : shown)
-                (c.atLeast ? fixed : free) += c.atLeast ? c.least : c.wanted;
-            const double k = free > 0 ? std::max(0.0, room - fixed) / free : 1.0;
-            for (Column& c : shown) {
-                if (!c.atLeast && c.wanted * k < c.least) {
-                    c.atLeast = true;
-                    settled = false;
-                }
-                m_fitWidths.insert(c.section, c.atLeast ? c.least : int(c.wanted * k));
+    if (shown.isEmpty() || total <= room)
+        return widths;
+    for (bool settled = false; !settled;) {
+        settled = true;
+        double fixed = 0;
+        double free = 0;
+        for (const Column& c : shown)
+            (c.atLeast ? fixed : free) += c.atLeast ? c.least : c.wanted;
+        const double k = free > 0 ? std::max(0.0, room - fixed) / free : 1.0;
+        for (Column& c : shown) {
+            if (!c.atLeast && c.wanted * k < c.least) {
+                c.atLeast = true;
+                settled = false;
             }
+            widths.insert(c.section, c.atLeast ? c.least : int(c.wanted * k));
         }
+    }
+    return widths;
+}
+
+void SpreadView::fitColumns() {
+    const QHash<int, int> before = m_fitWidths;
+    m_fitWidths.clear();
+    if (m_fitToWidth) {
+        // The font changes below are the fit's own, not a reason to fit again.
+        m_fitPending = true;
+        m_model->setFontScale(m_scale);
+        m_fitWidths = fittedWidths();
+        // Where even the headers and values do not fit, the grid's text gets smaller (to 60 %
+        // at least), as a board on a small display cannot be scrolled.
+        // Text widths do not follow the font size exactly, so a few steps may be needed.
+        const auto used = [this] {
+            int sum = 0;
+            for (const int w : std::as_const(m_fitWidths))
+                sum += w;
+            return sum;
+        };
+        for (int step = 0; step < 4 && used() > columnsRoom(); ++step) {
+            const double smaller = m_model->fontScale() * columnsRoom() / used() * 0.98;
+            m_model->setFontScale(std::max(m_scale * 0.6, smaller));
+            m_fitWidths = fittedWidths();
+        }
+        m_fitPending = false;
     }
     if (m_fitWidths != before)
         for (int c = 0; c < m_columnUnits.size(); ++c)
             applyColumnWidth(c);
+}
+
+void SpreadView::scheduleFit() {
+    if (!m_fitToWidth || m_fitPending)
+        return;
+    m_fitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_fitPending = false;
+        fitColumns();
+    });
 }
 
 void SpreadView::setRowUnits(int section, double units) {

@@ -76,6 +76,8 @@ private:
     void applySpans();
     void applyColumnWidth(int section);
     void fitColumns();
+    QHash<int, int> fittedWidths() const;
+    void scheduleFit();
     int scaledHeight(double units) const;
     static int keyCode(int key, const QString& text);
 
@@ -88,6 +90,7 @@ private:
     double m_scaleX = 1.0;
     QList<double> m_columnUnits; // -1: never set
     bool m_fitToWidth = false;
+    bool m_fitPending = false;
     QHash<int, int> m_fitWidths; // the narrowed widths while the columns are fitted
     double m_defaultRowUnits = -1;
     double m_headerRowUnits[2] = {-1, -1};
