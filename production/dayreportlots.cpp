@@ -66,6 +66,8 @@ struct Lot {
 void frm_S_dayReport::buildLotGrid() {
     sprLot = new SpreadView(this);
     sprLot->setObjectName(QStringLiteral("sprLot"));
+    // Every column of a material row is shown, "단위" included, without scrolling.
+    sprLot->setFitToWidth(true);
     m_ssLot = new clsSpread(this);
     m_ssLot->Spr(sprLot);
     connect(sprLot, &SpreadView::clicked, this,
