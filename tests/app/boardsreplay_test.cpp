@@ -1,36 +1,10 @@
 // The real program on a fresh demo plant in the boards' role, started on the production list
 // and quality boards, the product picture board and the monthly report, each walked
 // through by its script of tests/scripts.
-#include "db/demoplant.h"
-#include "tests/support/programtest.h"
-
-#include <QDir>
-#include <QFile>
+#include "tests/app/demoplanttest.h"
 
 namespace {
-QString scriptFile(const char* name) {
-    return QStringLiteral(MES_REPLAY_SCRIPTS "/") + QString::fromUtf8(name);
-}
-
-class BoardsReplayTest : public ProgramTest {
-protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        installProgram(QStringLiteral(MES_PROGRAM),
-                       DemoPlant::sql(QDate(2024, 3, 5), QStringLiteral(MES_DEMO_PICTURES)));
-        // The picture board's folder (PictureFolder's default) holds the demo's pictures.
-        QDir(folder()).mkpath(QStringLiteral("img"));
-        const QDir pictures(QStringLiteral(MES_DEMO_PICTURES));
-        for (const QString& name : pictures.entryList({QStringLiteral("*.jpg")}, QDir::Files))
-            QFile::copy(pictures.filePath(name), path(QStringLiteral("img/") + name));
-    }
-
-    ProgramRun replay(const QStringList& options, const char* script) {
-        return run(options + QStringList{QStringLiteral("--replay"), scriptFile(script),
-                                         QStringLiteral("--clock"),
-                                         QStringLiteral("2024-03-05 10:00:00")});
-    }
-};
+using BoardsReplayTest = DemoPlantTest;
 } // namespace
 
 TEST_F(BoardsReplayTest, ListAndQualityBoardsAlternate) {

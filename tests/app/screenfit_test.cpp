@@ -2,33 +2,21 @@
 // sizes and wider ones, must fit: the scripts check each screen with expect-fit (no control
 // outside the display or its window, no caption without room for its text, no grid header or
 // demo value cut) and fail at the first one that does not.
-#include "db/demoplant.h"
-#include "tests/support/programtest.h"
+#include "tests/app/demoplanttest.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace {
-QString scriptFile(const char* name) {
-    return QStringLiteral(MES_REPLAY_SCRIPTS "/") + QString::fromUtf8(name);
-}
 
 struct Display {
     int width;
     int height;
 };
 
-class ScreenFitTest : public ProgramTest, public ::testing::WithParamInterface<Display> {
+class ScreenFitTest : public DemoPlantTest, public ::testing::WithParamInterface<Display> {
 protected:
     void SetUp() override {
-        ProgramTest::SetUp();
-        installProgram(QStringLiteral(MES_PROGRAM),
-                       DemoPlant::sql(QDate(2024, 3, 5), QStringLiteral(MES_DEMO_PICTURES)));
-        // The picture board's folder (PictureFolder's default) holds the demo's pictures.
-        QDir(folder()).mkpath(QStringLiteral("img"));
-        const QDir pictures(QStringLiteral(MES_DEMO_PICTURES));
-        for (const QString& name : pictures.entryList({QStringLiteral("*.jpg")}, QDir::Files))
-            QFile::copy(pictures.filePath(name), path(QStringLiteral("img/") + name));
+        DemoPlantTest::SetUp();
         // The offscreen platform takes its screen from a configuration file.
         const QString config = path(QStringLiteral("display.json"));
         QFile f(config);
@@ -42,12 +30,6 @@ protected:
                     .toUtf8());
         f.close();
         platform = QStringLiteral("offscreen:configfile=") + config;
-    }
-
-    ProgramRun replay(const QStringList& role, const char* script) {
-        return run(role + QStringList{QStringLiteral("--replay"), scriptFile(script),
-                                      QStringLiteral("--clock"),
-                                      QStringLiteral("2024-03-05 10:00:00")});
     }
 };
 } // namespace

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <initializer_list>
+
 namespace {
 QString scriptFile(const char* name) {
     return QStringLiteral(MES_REPLAY_SCRIPTS "/") + QString::fromUtf8(name);
@@ -18,21 +20,33 @@ QString readScript(const char* name) {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-class StopsReplayTest : public ProgramTest {
+// The program on a fresh database with the terminal fixture and the given further fixtures.
+class TerminalScriptTest : public ProgramTest {
+protected:
+    void install(std::initializer_list<const char*> fixtures) {
+        QString sql = readScript("terminal.sql");
+        for (const char* name : fixtures)
+            sql += QLatin1Char('\n') + readScript(name);
+        installProgram(QStringLiteral(MES_PROGRAM), sql);
+    }
+    // The terminal role on a script of tests/scripts at the scripts' clock.
+    ProgramRun replay(const char* script) {
+        return run({QStringLiteral("--terminal"), QStringLiteral("--replay"), scriptFile(script),
+                    QStringLiteral("--clock"), QStringLiteral("2024-03-05 09:30:00")});
+    }
+};
+
+class StopsReplayTest : public TerminalScriptTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        const QString fixture =
-            readScript("terminal.sql") + QLatin1Char('\n') + readScript("terminal_stops.sql");
-        installProgram(QStringLiteral(MES_PROGRAM), fixture);
+        install({"terminal_stops.sql"});
     }
 };
 } // namespace
 
 TEST_F(StopsReplayTest, DefectsStopAndDowntimeOfTheStartedJob) {
-    const ProgramRun r = run({QStringLiteral("--terminal"), QStringLiteral("--replay"),
-                              scriptFile("terminal_stops.replay"), QStringLiteral("--clock"),
-                              QStringLiteral("2024-03-05 09:30:00")});
+    const ProgramRun r = replay("terminal_stops.replay");
     ASSERT_EQ(r.status, 0) << r.err.toStdString() << r.out.toStdString();
     const QString run = QStringLiteral("20240305001001");
     EXPECT_EQ(checkRows(QStringLiteral("SELECT op_seq_sub, processbad_code, bad_qty, process_code, "
@@ -56,14 +70,11 @@ TEST_F(StopsReplayTest, DefectsStopAndDowntimeOfTheStartedJob) {
 namespace {
 // The whole shift's script, its rows read back afterwards with the mes-sql tool, as a plant
 // would check a commissioned terminal.
-class ShiftReplayTest : public ProgramTest {
+class ShiftReplayTest : public TerminalScriptTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        installProgram(QStringLiteral(MES_PROGRAM), readScript("terminal.sql") + QLatin1Char('\n') +
-                                                        readScript("terminal_stops.sql") +
-                                                        QLatin1Char('\n') +
-                                                        readScript("terminal_shift.sql"));
+        install({"terminal_stops.sql", "terminal_shift.sql"});
     }
 
     // mes-sql's output of a query: a header line, then one tab-separated line per row.
@@ -74,9 +85,7 @@ protected:
 } // namespace
 
 TEST_F(ShiftReplayTest, TheShiftsRowsAreWhatTheScreensWrite) {
-    const ProgramRun r = run({QStringLiteral("--terminal"), QStringLiteral("--replay"),
-                              scriptFile("terminal_shift.replay"), QStringLiteral("--clock"),
-                              QStringLiteral("2024-03-05 09:30:00")});
+    const ProgramRun r = replay("terminal_shift.replay");
     ASSERT_EQ(r.status, 0) << r.err.toStdString() << r.out.toStdString();
     // The run: started at the clock, the new crew and worker, the defects' total; the good
     // count is only written when the job ends.
@@ -106,16 +115,13 @@ class EndingReplayTest : public ShiftReplayTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        installProgram(QStringLiteral(MES_PROGRAM), readScript("terminal.sql") + QLatin1Char('\n') +
-                                                        readScript("terminal_ending.sql"));
+        install({"terminal_ending.sql"});
     }
 };
 } // namespace
 
 TEST_F(EndingReplayTest, BalancesFollowTheMovementsAndTheOutputLotLinksEveryConsumedLot) {
-    const ProgramRun r = run({QStringLiteral("--terminal"), QStringLiteral("--replay"),
-                              scriptFile("terminal_ending.replay"), QStringLiteral("--clock"),
-                              QStringLiteral("2024-03-05 09:30:00")});
+    const ProgramRun r = replay("terminal_ending.replay");
     ASSERT_EQ(r.status, 0) << r.err.toStdString() << r.out.toStdString();
     // Every running balance is the sum of the product's movements up to its row.
     for (const char* ledger : {"S_PRODUCT_STORE", "P_PRODUCT_STORE"})
@@ -152,18 +158,13 @@ class DefectsReplayTest : public ShiftReplayTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        installProgram(QStringLiteral(MES_PROGRAM), readScript("terminal.sql") + QLatin1Char('\n') +
-                                                        readScript("terminal_stops.sql") +
-                                                        QLatin1Char('\n') +
-                                                        readScript("terminal_ending.sql"));
+        install({"terminal_stops.sql", "terminal_ending.sql"});
     }
 };
 } // namespace
 
 TEST_F(DefectsReplayTest, DefectsOnATypedGoodCountAddToTheProductionAndItsMaterial) {
-    const ProgramRun r = run({QStringLiteral("--terminal"), QStringLiteral("--replay"),
-                              scriptFile("terminal_defects.replay"), QStringLiteral("--clock"),
-                              QStringLiteral("2024-03-05 09:30:00")});
+    const ProgramRun r = replay("terminal_defects.replay");
     ASSERT_EQ(r.status, 0) << r.err.toStdString() << r.out.toStdString();
     // 63 pieces made: 60 typed good and 3 defects at the middle end; 2 of the 63 found
     // defective after it.
@@ -221,9 +222,7 @@ protected:
 } // namespace
 
 TEST_F(HistoryReplayTest, TheFinishedRunsTicketAndTodaysHistory) {
-    const ProgramRun r = run({QStringLiteral("--terminal"), QStringLiteral("--replay"),
-                              scriptFile("terminal_history.replay"), QStringLiteral("--clock"),
-                              QStringLiteral("2024-03-05 09:30:00")});
+    const ProgramRun r = replay("terminal_history.replay");
     ASSERT_EQ(r.status, 0) << r.err.toStdString() << r.out.toStdString();
     const QString run = QStringLiteral("20240305001001");
     const QString lot = mesSql(QStringLiteral("SELECT lot_no FROM P_SANGSAN_MASTER WHERE "

@@ -1,5 +1,6 @@
 #include "tests/support/programtest.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -60,6 +61,13 @@ ProgramRun ProgramTest::run(const QStringList& arguments, int guardMs) {
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+void ProgramTest::installPictures(const QString& from) {
+    QDir(folder()).mkpath(QStringLiteral("img"));
+    const QDir pictures(from);
+    for (const QString& name : pictures.entryList({QStringLiteral("*.jpg")}, QDir::Files))
+        QFile::copy(pictures.filePath(name), path(QStringLiteral("img/") + name));
 }
 
 QString ProgramTest::mesSql(const QString& tool, const QString& sql) {

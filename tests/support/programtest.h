@@ -30,6 +30,9 @@ protected:
     QString mesSql(const QString& tool, const QString& sql);
     // The same as rows: cells joined by '|', rows by ';', without the header.
     QString mesSqlRows(const QString& tool, const QString& sql);
+    // Puts the demo plant's product pictures (the .jpg files of `from`) into the program
+    // folder's img/, the picture board's folder by default.
+    void installPictures(const QString& from);
 
     LoopbackHttpServer web;
     // The program's QT_QPA_PLATFORM (a display of another size: offscreen:configfile=...).
