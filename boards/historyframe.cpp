@@ -7,11 +7,11 @@
 #include "core/modip.h"
 #include "core/platform/clock.h"
 #include "production/frm_s_dayreport.h"
+#include "ui/common/buttoncolor.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/frm_msg_002.h"
 #include "ui/common/programend.h"
 #include "ui/common/spreadview.h"
-#include "workorders/buttoncolor.h"
 #include "workorders/frm_s_jakupjisi_list.h"
 
 #include <QGuiApplication>

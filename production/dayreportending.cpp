@@ -7,11 +7,11 @@
 #include "production/dayreportrules.h"
 #include "production/frm_s_dayreport.h"
 #include "production/frm_s_operation_sheet.h"
+#include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/frm_msg_001.h"
 #include "ui/common/frm_msg_004.h"
 #include "ui/common/spreadview.h"
-#include "workorders/clickablelabel.h"
 #include "workorders/frm_s_jakupjisi_list.h"
 
 #include <QLabel>

@@ -6,12 +6,12 @@
 #include "production/frm_s_dayreport.h"
 #include "production/frm_s_lot_select.h"
 #include "production/lotstatements.h"
+#include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/frmkey2.h"
 #include "ui/common/messagebox.h"
 #include "ui/common/spreadcelltype.h"
 #include "ui/common/spreadview.h"
-#include "workorders/clickablelabel.h"
 
 #include <QLabel>
 #include <QPushButton>

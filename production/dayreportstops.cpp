@@ -5,7 +5,7 @@
 #include "production/frm_s_bigadong2.h"
 #include "production/frm_s_dayreport.h"
 #include "production/machinestop.h"
-#include "workorders/clickablelabel.h"
+#include "ui/common/clickablelabel.h"
 #include "workorders/historyopener.h"
 
 #include <QLabel>

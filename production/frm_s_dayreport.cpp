@@ -8,10 +8,10 @@
 #include "production/dayreportrules.h"
 #include "production/dayreportsql.h"
 #include "production/dayreportstops.h"
+#include "ui/common/buttoncolor.h"
+#include "ui/common/clickablelabel.h"
 #include "ui/common/frm_msg_002.h"
 #include "ui/common/programend.h"
-#include "workorders/buttoncolor.h"
-#include "workorders/clickablelabel.h"
 #include "workorders/frm_s_jakupjisi_list.h"
 
 #include <QGuiApplication>

@@ -7,9 +7,9 @@
 #include "production/frm_s_endtime.h"
 #include "production/frm_s_starttime.h"
 #include "production/workereditsql.h"
+#include "ui/common/clickablelabel.h"
 #include "ui/common/frm_msg_001.h"
 #include "ui/common/frmkey2.h"
-#include "workorders/clickablelabel.h"
 
 #include <QPushButton>
 

@@ -2,7 +2,7 @@
 #include "production/frm_s_dayreport.h"
 #include "production/inspectionopener.h"
 
-#include "workorders/clickablelabel.h"
+#include "ui/common/clickablelabel.h"
 #include "workorders/historyopener.h"
 
 #include "ui/common/spreadview.h"

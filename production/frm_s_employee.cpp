@@ -3,12 +3,12 @@
 #include "core/moddb.h"
 #include "production/frm_s_dayreport.h"
 #include "production/workereditsql.h"
+#include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/frm_msg_001.h"
 #include "ui/common/modal.h"
 #include "ui/common/spreadcelltype.h"
 #include "ui/common/spreadview.h"
-#include "workorders/clickablelabel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,11 +2,11 @@
 
 #include "quality/frm_s_jajutest.h"
 #include "quality/jajuteststatements.h"
+#include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/modal.h"
 #include "ui/common/spreadcelltype.h"
 #include "ui/common/spreadview.h"
-#include "workorders/clickablelabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

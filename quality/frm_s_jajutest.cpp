@@ -7,6 +7,7 @@
 #include "quality/frm_s_jaju_employee.h"
 #include "quality/jajujudgement.h"
 #include "quality/jajuteststatements.h"
+#include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/frmimgshow.h"
 #include "ui/common/frmkey2_jaju.h"
@@ -14,7 +15,6 @@
 #include "ui/common/spreadmodel.h"
 #include "ui/common/spreadview.h"
 #include "ui/common/twips.h"
-#include "workorders/clickablelabel.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

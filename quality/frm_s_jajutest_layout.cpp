@@ -1,9 +1,9 @@
 #include "quality/frm_s_jajutest.h"
 
+#include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/spreadcelltype.h"
 #include "ui/common/spreadview.h"
-#include "workorders/clickablelabel.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -3,9 +3,9 @@
 #include "core/modbas.h"
 #include "core/moddb.h"
 #include "quality/moldteststatements.h"
+#include "ui/common/clickablelabel.h"
 #include "ui/common/frm_msg_001.h"
 #include "ui/common/frmkey2_jaju.h"
-#include "workorders/clickablelabel.h"
 
 #include <QDialog>
 

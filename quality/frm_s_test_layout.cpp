@@ -1,7 +1,7 @@
 #include "quality/frm_s_test.h"
 
 #include "quality/moldteststatements.h"
-#include "workorders/clickablelabel.h"
+#include "ui/common/clickablelabel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -3,8 +3,8 @@
 #include "core/moddb.h"
 #include "quality/frm_s_jajutest.h"
 #include "quality/jajuteststatements.h"
+#include "ui/common/clickablelabel.h"
 #include "ui/common/frm_msg_001.h"
-#include "workorders/clickablelabel.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -4,7 +4,7 @@
 #include "production/inspectionopener.h"
 #include "quality/frm_s_test.h"
 #include "quality/jajutestopening.h"
-#include "workorders/clickablelabel.h"
+#include "ui/common/clickablelabel.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "workorders/frm_s_login.h"
 
 #include "core/modbas.h"
-#include "workorders/clickablelabel.h"
+#include "ui/common/clickablelabel.h"
 #include "workorders/frm_s_jakupjisi_list.h"
 
 #include <QGuiApplication>

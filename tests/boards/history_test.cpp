@@ -9,10 +9,10 @@
 #include "core/moddb.h"
 #include "core/platform/clock.h"
 #include "tests/workorders/terminalfixture.h"
+#include "ui/common/buttoncolor.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/screenlocator.h"
 #include "ui/common/spreadview.h"
-#include "workorders/buttoncolor.h"
 #include "workorders/frm_s_jakupjisi_list.h"
 
 #include <QDateEdit>

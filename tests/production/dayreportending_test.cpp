@@ -12,10 +12,10 @@
 #include "production/dayreportending.h"
 #include "production/frm_s_dayreport.h"
 #include "production/frm_s_operation_sheet.h"
+#include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/screenlocator.h"
 #include "ui/common/spreadview.h"
-#include "workorders/clickablelabel.h"
 
 #include <QApplication>
 

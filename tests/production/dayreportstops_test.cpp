@@ -8,9 +8,9 @@
 #include "production/frm_s_badqty.h"
 #include "production/frm_s_bigadong2.h"
 #include "production/frm_s_dayreport.h"
+#include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/spreadview.h"
-#include "workorders/clickablelabel.h"
 
 #include <QTest>
 

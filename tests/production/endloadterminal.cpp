@@ -13,7 +13,7 @@
 #include "production/dayreportending.h"
 #include "production/frm_s_dayreport.h"
 #include "tests/support/loadterminal.h"
-#include "workorders/clickablelabel.h"
+#include "ui/common/clickablelabel.h"
 
 #include <QApplication>
 

@@ -2,9 +2,9 @@
 
 #include "production/frm_s_dayreport.h"
 #include "tests/production/reportfixture.h"
+#include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/spreadview.h"
-#include "workorders/clickablelabel.h"
 
 #include <QMap>
 

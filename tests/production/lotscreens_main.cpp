@@ -9,9 +9,9 @@
 #include "production/frm_s_lot_select.h"
 #include "production/reportopening.h"
 #include "tests/support/sampleprogram.h"
+#include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/spreadview.h"
-#include "workorders/clickablelabel.h"
 #include "workorders/reportopener.h"
 
 #include <QApplication>

@@ -5,10 +5,10 @@
 #include "production/dayreportsql.h"
 #include "production/inspectionopener.h"
 #include "tests/production/reportfixture.h"
+#include "ui/common/buttoncolor.h"
+#include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/spreadview.h"
-#include "workorders/buttoncolor.h"
-#include "workorders/clickablelabel.h"
 #include "workorders/frm_s_jakupjisi_list.h"
 
 #include <QPushButton>

@@ -4,9 +4,9 @@
 #include "tests/production/reportfixture.h"
 #include "tests/support/hostiletexts.h"
 #include "tests/support/tablesnapshot.h"
+#include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/spreadview.h"
-#include "workorders/clickablelabel.h"
 
 #include <QPushButton>
 #include <QTest>

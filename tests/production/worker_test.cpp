@@ -4,9 +4,9 @@
 #include "production/timeentry.h"
 #include "production/workereditsql.h"
 #include "tests/production/reportfixture.h"
+#include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/spreadview.h"
-#include "workorders/clickablelabel.h"
 
 #include <QPushButton>
 

@@ -8,10 +8,10 @@
 #include "core/localsettings.h"
 #include "quality/frm_s_jajutest.h"
 #include "quality/jajutestopening.h"
+#include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/frmimgshow.h"
 #include "ui/common/spreadview.h"
-#include "workorders/clickablelabel.h"
 
 #include <QCheckBox>
 #include <QImage>

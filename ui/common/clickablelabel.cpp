@@ -1,4 +1,4 @@
-#include "workorders/clickablelabel.h"
+#include "ui/common/clickablelabel.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "workorders/buttoncolor.h"
+#include "ui/common/buttoncolor.h"
 
 #include <QPushButton>
 
