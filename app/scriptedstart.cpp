@@ -1,8 +1,8 @@
 #include "app/scriptedstart.h"
 
 #include "core/platform/clock.h"
-#include "ui/common/replayrunner.h"
-#include "ui/common/replayscript.h"
+#include "ui/replay/replayrunner.h"
+#include "ui/replay/replayscript.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "ui/common/replayinput.h"
+#include "ui/replay/replayinput.h"
 
 #include <QApplication>
 #include <QKeyEvent>

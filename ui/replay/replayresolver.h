@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/common/replayhit.h"
-#include "ui/common/replaytarget.h"
+#include "ui/replay/replayhit.h"
+#include "ui/replay/replaytarget.h"
 
 #include <QString>
 

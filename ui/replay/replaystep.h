@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/replaytarget.h"
+#include "ui/replay/replaytarget.h"
 
 #include <QColor>
 #include <QMessageBox>

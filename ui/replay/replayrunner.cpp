@@ -1,7 +1,7 @@
-#include "ui/common/replayrunner.h"
+#include "ui/replay/replayrunner.h"
 
-#include "ui/common/replaymessages.h"
-#include "ui/common/replaysteps.h"
+#include "ui/replay/replaymessages.h"
+#include "ui/replay/replaysteps.h"
 
 #include <QTimer>
 

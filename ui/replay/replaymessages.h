@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/replayoutput.h"
+#include "ui/replay/replayoutput.h"
 
 #include <QObject>
 #include <QStringList>

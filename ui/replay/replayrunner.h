@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/common/replayattempt.h"
-#include "ui/common/replayoutput.h"
-#include "ui/common/replaystep.h"
+#include "ui/replay/replayattempt.h"
+#include "ui/replay/replayoutput.h"
+#include "ui/replay/replaystep.h"
 
 #include <QElapsedTimer>
 #include <QList>

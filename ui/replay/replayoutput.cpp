@@ -1,4 +1,4 @@
-#include "ui/common/replayoutput.h"
+#include "ui/replay/replayoutput.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // The replay script reader: one table of good lines, one of bad lines, and whole files.
-#include "ui/common/replayscript.h"
+#include "ui/replay/replayscript.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/common/replayattempt.h"
-#include "ui/common/replayhit.h"
-#include "ui/common/replaystep.h"
+#include "ui/replay/replayattempt.h"
+#include "ui/replay/replayhit.h"
+#include "ui/replay/replaystep.h"
 
 #include <QPointer>
 

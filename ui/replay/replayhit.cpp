@@ -1,4 +1,4 @@
-#include "ui/common/replayhit.h"
+#include "ui/replay/replayhit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

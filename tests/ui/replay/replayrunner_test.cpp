@@ -1,11 +1,11 @@
 // Scripts run against the fixture screen through the real event loop: every step kind, a
 // system message box and a message dialog driven by the script inside their modal loops,
 // failures with what was found, and a program that ends before its script.
-#include "tests/ui/common/replayfixture.h"
+#include "tests/ui/replay/replayfixture.h"
 #include "ui/common/frm_msg_001.h"
 #include "ui/common/messagebox.h"
-#include "ui/common/replayrunner.h"
-#include "ui/common/replayscript.h"
+#include "ui/replay/replayrunner.h"
+#include "ui/replay/replayscript.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/replaystep.h"
+#include "ui/replay/replaystep.h"
 
 #include <QList>
 #include <QString>

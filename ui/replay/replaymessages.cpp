@@ -1,7 +1,7 @@
-#include "ui/common/replaymessages.h"
+#include "ui/replay/replaymessages.h"
 
 #include "ui/common/msgdialog.h"
-#include "ui/common/replayhit.h"
+#include "ui/replay/replayhit.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 // Target resolution on the fixture screen: names, control arrays, captions, tabs, cells,
 // and what stands in the way when a target is not there.
-#include "tests/ui/common/replayfixture.h"
-#include "ui/common/replayresolver.h"
-#include "ui/common/replayscript.h"
+#include "tests/ui/replay/replayfixture.h"
+#include "ui/replay/replayresolver.h"
+#include "ui/replay/replayscript.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "ui/common/replaytarget.h"
+#include "ui/replay/replaytarget.h"
 
 QString ReplayTarget::text() const {
     switch (kind) {

@@ -1,4 +1,4 @@
-#include "ui/common/replayresolver.h"
+#include "ui/replay/replayresolver.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "ui/common/replayscript.h"
+#include "ui/replay/replayscript.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,10 +1,10 @@
-#include "ui/common/replaysteps.h"
+#include "ui/replay/replaysteps.h"
 
-#include "ui/common/replayinput.h"
-#include "ui/common/replaymessages.h"
-#include "ui/common/replayresolver.h"
 #include "ui/common/screenfit.h"
 #include "ui/common/spreadmodel.h"
+#include "ui/replay/replayinput.h"
+#include "ui/replay/replaymessages.h"
+#include "ui/replay/replayresolver.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
