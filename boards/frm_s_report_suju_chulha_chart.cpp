@@ -1,4 +1,5 @@
 #include "boards/frm_s_report_suju_chulha_chart.h"
+#include "ui/common/pixelfont.h"
 
 #include "ui/common/chartview.h"
 
@@ -23,12 +24,6 @@ constexpr int kTitlePixels = 20;
 constexpr int kTextPixels = 14;
 constexpr double kStep = 25; // percent between two lines of the value axis
 
-QFont pixelFont(int pixels, bool bold = false) {
-    QFont f;
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 } // namespace
 
 MonthlyRateChart::MonthlyRateChart(ChartView* chart) : QObject(chart), m_chart(chart) {

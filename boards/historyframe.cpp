@@ -1,4 +1,5 @@
 #include "boards/historyframe.h"
+#include "ui/common/pixelfont.h"
 
 #include "boards/historyscreens.h"
 #include "boards/historysql.h"
@@ -25,12 +26,6 @@
 namespace {
 const char* const kTag = "Tag";
 
-QFont pixelFont(const QFont& base, int pixels, bool bold) {
-    QFont f = base;
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 } // namespace
 
 HistoryFrame::HistoryFrame(HistoryScreen kind, const QString& name, const QString& findCaption,

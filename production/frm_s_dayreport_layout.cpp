@@ -1,6 +1,7 @@
 // The report screen's controls and their layout.
 #include "production/frm_s_dayreport.h"
 #include "production/inspectionopener.h"
+#include "ui/common/pixelfont.h"
 
 #include "ui/common/clickablelabel.h"
 #include "workorders/historyopener.h"
@@ -15,13 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QFont pixelFont(const QFont& base, int pixels, bool bold) {
-    QFont f = base;
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 template <typename Label> Label* makeField(QWidget* parent, const char* name) {
     auto* l = new Label(QString(), parent);
     l->setObjectName(QString::fromLatin1(name));

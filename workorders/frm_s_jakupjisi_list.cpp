@@ -1,4 +1,5 @@
 #include "workorders/frm_s_jakupjisi_list.h"
+#include "ui/common/pixelfont.h"
 
 #include "core/modbas.h"
 #include "core/moddb.h"
@@ -36,13 +37,6 @@ const QColor kRunningRow(0, 192, 0);
 
 QString tagOf(const QPushButton* b) {
     return b->property(kTag).toString();
-}
-
-QFont pixelFont(const QFont& base, int pixels, bool bold) {
-    QFont f = base;
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
 }
 
 // The highest-index orange button among those shown; null when none.

@@ -1,4 +1,5 @@
 #include "workorders/frmlogin.h"
+#include "ui/common/pixelfont.h"
 
 #include "core/modbas.h"
 #include "core/moddb.h"
@@ -27,13 +28,6 @@ FrmLogIn::AfterLogin& afterLogin() {
 }
 constexpr int kBackspace = 10;
 const QString kCrLf = QStringLiteral("\r\n");
-
-QFont pixelFont(const QFont& base, int pixels, bool bold) {
-    QFont f = base;
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 bool isEnter(const QKeyEvent* e) {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;

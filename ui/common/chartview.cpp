@@ -1,4 +1,5 @@
 #include "ui/common/chartview.h"
+#include "ui/common/pixelfont.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -18,13 +19,6 @@ namespace {
 constexpr int kTitlePixels = 28;
 constexpr int kLabelPixels = 18;
 constexpr qreal kBarWidth = 0.8; // share of a point's width taken by its bars
-
-QFont pixelFont(int pixels, bool bold) {
-    QFont f;
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 // Category axes need distinct texts; repeated or empty point labels are told apart by
 // trailing zero-width spaces, which draw nothing.
