@@ -77,8 +77,8 @@ TEST_F(InspectionReplayTest, TheRunningJobsMouldSheetIsSavedAfterARefusedText) {
 // The line's day-shift sheet of yesterday stays as it was; the night shift's new sheet takes
 // today's first number.
 TEST_F(InspectionReplayTest, TheNightShiftsNewSheetTakesTodaysFirstNumber) {
-    install("terminal_inspection_night.sql");
-    const ProgramRun r = replay("terminal_inspection_night.replay", "2024-03-06 21:00:00");
+    install("terminal_night_sheet.sql");
+    const ProgramRun r = replay("terminal_night_sheet.replay", "2024-03-06 21:00:00");
     ASSERT_EQ(r.status, 0) << r.err.toStdString() << r.out.toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT process_num, process_juya, process_test_date, "
                                   "process_test_result, process_test_su FROM "
