@@ -5,7 +5,7 @@
 #include "core/platform/clock.h"
 #include "quality/jajuteststatements.h"
 #include "ui/common/clsspread.h"
-#include "ui/common/dailynumber.h"
+#include "domain/common/dailynumber.h"
 #include "ui/common/frm_msg_001.h"
 #include "ui/common/frm_msg_004.h"
 #include "ui/common/spreadview.h"

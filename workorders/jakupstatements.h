@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/dailynumber.h"
+#include "domain/common/dailynumber.h"
 
 #include <QDate>
 #include <QDateTime>

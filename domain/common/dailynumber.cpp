@@ -1,4 +1,4 @@
-#include "ui/common/dailynumber.h"
+#include "domain/common/dailynumber.h"
 
 #include <algorithm>
 
