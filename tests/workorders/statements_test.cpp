@@ -1,7 +1,7 @@
 // The actions' and work order creation's statements line by line, the numbering checks
 // and the quantity rule.
-#include "tests/support/qtprinters.h"
 #include "domain/common/dailynumber.h"
+#include "tests/support/qtprinters.h"
 #include "ui/common/jobstartsql.h"
 #include "workorders/jakupstatements.h"
 #include "workorders/workorderstatements.h"
