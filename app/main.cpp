@@ -2,11 +2,11 @@
 #include "app/scriptedstart.h"
 #include "boards/historyscreens.h"
 #include "core/platform/singleinstance.h"
-#include "core/startup/frmsplash.h"
 #include "production/reportopening.h"
 #include "quality/qualityopeners.h"
 #include "ui/common/displayscaler.h"
 #include "ui/common/widgetnotifier.h"
+#include "ui/startup/frmsplash.h"
 
 #include <QApplication>
 

@@ -19,9 +19,6 @@ ConnectionFactory& connectionFactory() {
     return factory;
 }
 
-// The error reporter offers the reconnect prompt through this hook when gCon is closed.
-[[maybe_unused]] const bool kReconnectHooked = (setErrLogReconnectHook(&gfDB_RECONNECT), true);
-
 void busy(bool on) {
     Notifier::current().setBusy(on);
 }

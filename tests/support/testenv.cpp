@@ -6,6 +6,7 @@
 #include "core/localsettings.h"
 #include "core/modbas.h"
 #include "core/moddb.h"
+#include "core/modfn.h"
 #include "core/platform/apppaths.h"
 #include "core/platform/clock.h"
 #include "core/platform/hostresolver.h"
@@ -46,6 +47,8 @@ void TestEnv::SetUp() {
     LocalSettings::current().dataFolder = m_dir.filePath(QStringLiteral("data"));
     QDir(m_dir.path()).mkpath(QStringLiteral("data"));
     Notifier::install(&notifier);
+    // What start-up wires in the program: a closed connection offers to reconnect.
+    setErrLogReconnectHook(&gfDB_RECONNECT);
 }
 
 void TestEnv::TearDown() {

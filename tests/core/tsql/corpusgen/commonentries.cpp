@@ -1,7 +1,7 @@
 // The corpus statements of the common builders.
 #include "tests/core/tsql/corpusgen/corpusentries.h"
 
-#include "core/startup/frmsplash.h"
+#include "core/startup/startupsequence.h"
 #include "ui/common/modfnwidgets.h"
 
 QList<CorpusEntry> commonEntries() {
@@ -16,6 +16,6 @@ QList<CorpusEntry> commonEntries() {
              return authorityStatement(QStringLiteral("frm_S_dayReport"), QStringLiteral("00001"),
                                        masterCode().toLower());
          }},
-        {"startup_clock", [] { return FrmSplash::clockStatement(); }},
+        {"startup_clock", [] { return StartupSequence::clockStatement(); }},
     };
 }

@@ -8,12 +8,12 @@ class DownLoad;
 class QLabel;
 class QTimer;
 class SingleInstance;
+class StartupSequence;
 
-// The first screen: refuses a second copy, loads the configuration, checks the version on
-// the plant web server (handing over to the updater when ours is older), refreshes the
-// fallback picture, then one second later connects, sets the clock from the server and
-// opens the first board. Where the program must end, programEnded(code) is emitted; every
-// early end (second copy, updater hand-over, server unreachable) has the exit code 1.
+// The first screen: shows the start-up sequence (second copy, configuration, version,
+// picture), then one second later connects, sets the clock from the server and opens the
+// first board. Where the program must end, programEnded(code) is emitted; every early end
+// (second copy, updater hand-over, server unreachable) has the exit code 1.
 class FrmSplash : public QWidget {
     Q_OBJECT
 public:
@@ -28,16 +28,9 @@ public:
     // Runs loading and then the event loop; the program's exit code, also when loading
     // already ended it (the loop never runs then, so its exit request would be lost).
     static int run(FrmSplash* splash);
-
-    // The longest leading part of the text that reads as a decimal number; 0 when none.
-    static double leadingNumber(const QString& text);
-    // The local version file's first item (up to a comma or the end of the first line).
-    static QString readLocalVersion(const QString& file, bool* readable);
-    // The clock statement run after connecting.
-    static QString clockStatement();
     // With keep set (the program's clock was given at start), start-up neither sets the
     // machine clock nor lets the program's clock follow the server.
-    void keepProgramClock(bool keep) { m_keepClock = keep; }
+    void keepProgramClock(bool keep);
 
     QLabel* lbl_msg_1;
     QLabel* Label1;
@@ -49,15 +42,10 @@ signals:
 
 private:
     void Timer1_Timer();
-    bool versionCheck();
-    void refreshPicture();
-    void setClockFromServer();
-    void failAndEnd();
     void endProgram(int code);
 
-    SingleInstance* m_instance;
+    StartupSequence* m_sequence;
     BoardOpener m_openBoard;
     bool m_ended = false;
-    bool m_keepClock = false;
     int m_exitCode = 0;
 };

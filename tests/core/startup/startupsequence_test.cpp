@@ -1,23 +1,17 @@
+#include "core/download.h"
 #include "core/localsettings.h"
 #include "core/modbas.h"
+#include "core/modfn.h"
 #include "core/platform/clock.h"
 #include "core/platform/singleinstance.h"
 #include "core/platform/systemservices.h"
-#include "core/startup/frmsplash.h"
+#include "core/startup/startupsequence.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/testenv.h"
-#include "ui/common/modal.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPointer>
-#include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -40,7 +34,7 @@ public:
     }
 };
 
-class SplashTest : public TestEnv {
+class StartupTest : public TestEnv {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
@@ -65,47 +59,47 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
-    // Runs loading; answers and records every message box.
-    bool load(FrmSplash& s) { return s.Form_Load(); }
-    std::unique_ptr<FrmSplash> makeSplash() {
-        return std::make_unique<FrmSplash>(&instance, [this] { boardsOpened++; });
+    // A sequence over the test's program folder, its picture download and instance lock.
+    std::unique_ptr<StartupSequence> makeSequence() {
+        return std::make_unique<StartupSequence>(&instance, &download);
+    }
+    QStringList shown() const {
+        QStringList out;
+        for (const FakeNotifier::Shown& s : notifier.shown)
+            out << s.title + QLatin1Char('|') + s.text;
+        return out;
     }
 
     RecordingServices services;
     LoopbackHttpServer web;
     SingleInstance instance{path(QStringLiteral("splash.lock"))};
-    int boardsOpened = 0;
-    QStringList boxes;
-    ScopedModalHandler modal{[this](QDialog& d) {
-        boxes << static_cast<QMessageBox&>(d).windowTitle() + QLatin1Char('|') +
-                     static_cast<QMessageBox&>(d).text();
-        return int(QMessageBox::Ok);
-    }};
+    DownLoad download{nullptr};
     const QString failText = QStringLiteral(
         "에러|서버에 접속할 수 없습니다. 확인하여 주시기 바랍니다.\r\n시스템을 종료합니다.");
 };
 } // namespace
 
-TEST_F(SplashTest, LeadingNumberRule) {
+TEST_F(StartupTest, LeadingNumberRule) {
     const std::pair<const char*, double> cases[] = {
         {"1.10", 1.1}, {"1.9", 1.9}, {" 2.5abc", 2.5},   {"<html>", 0},
         {"", 0},       {".5", 0.5},  {"1.05\r\n", 1.05}, {"-1", -1}};
     for (const auto& [text, value] : cases)
-        EXPECT_DOUBLE_EQ(FrmSplash::leadingNumber(QString::fromLatin1(text)), value) << text;
+        EXPECT_DOUBLE_EQ(StartupSequence::leadingNumber(QString::fromLatin1(text)), value) << text;
 }
 
-TEST_F(SplashTest, SecondCopyIsRefused) {
+TEST_F(StartupTest, SecondCopyIsRefused) {
     SingleInstance other(path(QStringLiteral("splash.lock")));
     ASSERT_TRUE(other.acquire());
-    auto s = makeSplash();
-    EXPECT_FALSE(load(*s));
-    EXPECT_TRUE(s->ended());
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("알림|이미 실행중입니다.")});
+    auto s = makeSequence();
+    EXPECT_FALSE(s->load());
+    EXPECT_TRUE(s->isEnded());
+    EXPECT_EQ(s->exitCode(), 1);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("알림|이미 실행중입니다.")});
     EXPECT_FALSE(readFile(QStringLiteral("conf.ini")).contains(QStringLiteral("[DB_SETTING]")));
     EXPECT_EQ(web.requests(), 0);
 }
 
-TEST_F(SplashTest, UpdaterStartsWhenLocalIsOlderOrMissing) {
+TEST_F(StartupTest, UpdaterStartsWhenLocalIsOlderOrMissing) {
     struct Case {
         QByteArray local; // empty: no file
         QByteArray web;
@@ -120,142 +114,102 @@ TEST_F(SplashTest, UpdaterStartsWhenLocalIsOlderOrMissing) {
         if (!c.local.isEmpty())
             writeLocalVersion(c.local);
         web.serve("/TALVEN/Report_TALVEN_Version.txt", 200, c.web);
-        auto s = makeSplash();
-        EXPECT_EQ(load(*s), !c.update) << c.local.constData() << " vs " << c.web.constData();
+        auto s = makeSequence();
+        EXPECT_EQ(s->load(), !c.update) << c.local.constData() << " vs " << c.web.constData();
+        EXPECT_EQ(s->isEnded(), c.update);
         // The updater of the program folder, started once, and nothing else.
         const QStringList updater{path(LocalSettings::current().updater)};
         EXPECT_EQ(services.started, c.update ? updater : QStringList()) << c.local.constData();
-        s->Timer1->stop();
     }
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(notifier.shown.isEmpty());
 }
 
-// Every start that ends, during loading or after it, exits with 1; loading ends before the
-// event loop runs, so the code must not depend on the loop seeing an exit request.
-TEST_F(SplashTest, EarlyEndsExitWithOne) {
-    std::unique_ptr<SingleInstance> other;
-    const std::pair<const char*, std::function<void()>> cases[] = {
-        {"second copy",
-         [&] {
-             other = std::make_unique<SingleInstance>(path(QStringLiteral("splash.lock")));
-             ASSERT_TRUE(other->acquire());
-         }},
-        {"updater", [&] { QFile::remove(path(QStringLiteral("Report_TALVEN_Version.txt"))); }},
-        {"database down", [&] { writeLocalVersion("1.05"); }},
-        {"web server down", [&] { web.close(); }},
-    };
-    for (const auto& [name, arrange] : cases) {
-        arrange();
-        QTimer guard; // ends a loop that would otherwise never end
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-        guard.start(20000);
-        auto s = makeSplash();
-        s->Timer1->setInterval(1);
-        EXPECT_EQ(FrmSplash::run(s.get()), 1) << name;
-        EXPECT_TRUE(s->ended()) << name;
-        EXPECT_EQ(boardsOpened, 0) << name;
-        other.reset();
-    }
-    EXPECT_EQ(services.started.size(), 1);
-}
-
-TEST_F(SplashTest, PictureIsRefreshedIntoImgFolder) {
-    auto s = makeSplash();
-    ASSERT_TRUE(load(*s));
+TEST_F(StartupTest, PictureIsRefreshedIntoImgFolder) {
+    auto s = makeSequence();
+    ASSERT_TRUE(s->load());
     QFile pic(path(QStringLiteral("img/no_photo.gif")));
     ASSERT_TRUE(pic.open(QIODevice::ReadOnly));
     EXPECT_EQ(pic.readAll(), QByteArray("GIF89a-picture"));
-    EXPECT_TRUE(s->Timer1->isActive());
-    EXPECT_EQ(s->Timer1->interval(), 1000);
-    EXPECT_EQ(s->lbl_msg_1->text(), QStringLiteral("NEBRIK 생산정보화 시스템"));
-    EXPECT_EQ(s->Label1->text(), QStringLiteral("시스템을 시작합니다. 잠시 기다려 주십시요."));
 }
 
-TEST_F(SplashTest, WebServerDownEndsBeforeTheDatabase) {
+TEST_F(StartupTest, WebServerDownEndsBeforeTheDatabase) {
     web.close();
-    auto s = makeSplash();
-    EXPECT_FALSE(load(*s));
-    EXPECT_EQ(boxes, QStringList{failText});
+    auto s = makeSequence();
+    EXPECT_FALSE(s->load());
+    EXPECT_EQ(shown(), QStringList{failText});
     EXPECT_EQ(gCon, nullptr);
-    EXPECT_FALSE(s->Timer1->isActive());
     EXPECT_TRUE(services.started.isEmpty());
 }
 
-TEST_F(SplashTest, DatabaseDownShowsBothMessagesAndEnds) {
-    auto s = makeSplash();
-    ASSERT_TRUE(load(*s)); // the database file does not exist
-    s->Timer1->setInterval(1);
-    QTRY_VERIFY(s->ended());
-    EXPECT_EQ(notifier.shown.size(), 1);
+TEST_F(StartupTest, DatabaseDownShowsBothMessagesAndEnds) {
+    auto s = makeSequence();
+    ASSERT_TRUE(s->load()); // the database file does not exist
+    int endedWith = -1;
+    QObject::connect(s.get(), &StartupSequence::ended, [&](int code) { endedWith = code; });
+    EXPECT_FALSE(s->connectAndSetClock());
+    EXPECT_EQ(endedWith, 1);
+    ASSERT_EQ(notifier.shown.size(), 2);
     EXPECT_TRUE(notifier.shown.first().text.startsWith(
         QStringLiteral("데이타베이스를 OPEN 할수 없습니다.")));
-    EXPECT_EQ(boxes, QStringList{failText});
-    EXPECT_EQ(boardsOpened, 0);
+    EXPECT_EQ(shown().last(), failText);
+    EXPECT_EQ(notifier.shown.last().icon, Notifier::Icon::Critical);
 }
 
-TEST_F(SplashTest, BoardOpensOnlyAfterTheClockStep) {
+TEST_F(StartupTest, ClockIsSetFromTheServer) {
     createDatabase(QStringLiteral("MES_TALVEN"), QStringLiteral("CREATE TABLE x (a INTEGER);"));
     writeConf(
         "[LOCAL_SETTING]\nBackend=sqlite\nDataFolder=" + path(QStringLiteral("data")).toUtf8() +
         "\nWebServer=http://127.0.0.1:" + QByteArray::number(web.serverPort()) + "\nSetClock=1\n");
     Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 7)));
-    QString labelAtBoard;
-    int clockSetsAtBoard = -1;
-    QPointer<FrmSplash> alive;
-    alive = new FrmSplash(&instance, [&] {
-        ++boardsOpened;
-        labelAtBoard = alive ? alive->Label1->text() : QString();
-        clockSetsAtBoard = int(services.clockSets.size());
-    });
-    ASSERT_TRUE(alive->Form_Load());
-    EXPECT_EQ(boardsOpened, 0);
+    auto s = makeSequence();
+    ASSERT_TRUE(s->load());
     EXPECT_TRUE(services.clockSets.isEmpty());
-    alive->Timer1->setInterval(1);
-    QTRY_COMPARE(boardsOpened, 1);
-    EXPECT_EQ(clockSetsAtBoard, 1); // the clock was set before the board opened
+    ASSERT_TRUE(s->connectAndSetClock());
     ASSERT_EQ(services.clockSets.size(), 1);
     EXPECT_EQ(services.clockSets.first(), QDateTime(QDate(2024, 3, 5), QTime(10, 0, 7)));
-    EXPECT_EQ(labelAtBoard, QStringLiteral("DataBase에 연결중입니다. 잠시 기다려 주십시요."));
     EXPECT_FALSE(gRs.isOpen());
     EXPECT_FALSE(gConClosed());
-    EXPECT_TRUE(boxes.isEmpty());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(alive.isNull()); // the splash is gone for good
+    EXPECT_TRUE(notifier.shown.isEmpty());
 }
 
-TEST_F(SplashTest, RefusedClockIsLoggedAndStartUpGoesOn) {
+TEST_F(StartupTest, RefusedClockIsLoggedAndStartUpGoesOn) {
     createDatabase(QStringLiteral("MES_TALVEN"), QStringLiteral("CREATE TABLE x (a INTEGER);"));
     writeConf(
         "[LOCAL_SETTING]\nBackend=sqlite\nDataFolder=" + path(QStringLiteral("data")).toUtf8() +
         "\nWebServer=http://127.0.0.1:" + QByteArray::number(web.serverPort()) + "\nSetClock=1\n");
     services.refuseClock = true;
-    QPointer<FrmSplash> s(new FrmSplash(&instance, [this] { ++boardsOpened; }));
-    ASSERT_TRUE(s->Form_Load());
-    s->Timer1->setInterval(1);
-    QTRY_COMPARE(boardsOpened, 1);
+    auto s = makeSequence();
+    ASSERT_TRUE(s->load());
+    ASSERT_TRUE(s->connectAndSetClock());
     EXPECT_TRUE(readFile(QStringLiteral("202403.err"))
                     .contains(QStringLiteral("clock not set: Operation not permitted")));
-    EXPECT_TRUE(boxes.isEmpty());
     EXPECT_TRUE(notifier.shown.isEmpty());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(s.isNull());
 }
 
-TEST_F(SplashTest, AGivenProgramClockIsKeptAndTheMachineClockLeftAlone) {
+TEST_F(StartupTest, AGivenProgramClockIsKeptAndTheMachineClockLeftAlone) {
     createDatabase(QStringLiteral("MES_TALVEN"), QStringLiteral("CREATE TABLE x (a INTEGER);"));
     writeConf(
         "[LOCAL_SETTING]\nBackend=sqlite\nDataFolder=" + path(QStringLiteral("data")).toUtf8() +
         "\nWebServer=http://127.0.0.1:" + QByteArray::number(web.serverPort()) + "\nSetClock=1\n");
     const QDateTime given(QDate(2024, 12, 10), QTime(8, 0, 0));
     Clock::setFixed(given);
-    QPointer<FrmSplash> s(new FrmSplash(&instance, [this] { ++boardsOpened; }));
+    auto s = makeSequence();
     s->keepProgramClock(true);
-    ASSERT_TRUE(s->Form_Load());
-    s->Timer1->setInterval(1);
-    QTRY_COMPARE(boardsOpened, 1);
+    ASSERT_TRUE(s->load());
+    ASSERT_TRUE(s->connectAndSetClock());
     EXPECT_TRUE(services.clockSets.isEmpty());
     // Following the server would have set the clock running from its answer.
     EXPECT_EQ(Clock::now(), given);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A closed connection found by the error reporter offers to reconnect once start-up has
+// wired the hook (a static initialiser no longer does it).
+TEST_F(StartupTest, LoadingWiresTheReconnectOffer) {
+    setErrLogReconnectHook(nullptr);
+    gfERR_LOG(DbError::make(1, QStringLiteral("x")), QString(), QStringLiteral("t"));
+    EXPECT_EQ(notifier.retryQuestions, 0);
+    auto s = makeSequence();
+    ASSERT_TRUE(s->load());
+    gfERR_LOG(DbError::make(1, QStringLiteral("x")), QString(), QStringLiteral("t"));
+    EXPECT_EQ(notifier.retryQuestions, 1);
 }
