@@ -1,12 +1,12 @@
 #pragma once
 
+#include "domain/common/historyscreen.h"
+
 #include <functional>
 
 // The work order list and the running-job screen open the terminal history screens through
 // this hook: those screens live in a library above both, which registers the opener at
 // start-up. Until one is registered the history buttons stay hidden.
-enum class HistoryScreen { Defects, Downtime, Results };
-
 using HistoryOpener = std::function<void(HistoryScreen)>;
 
 namespace HistoryOpenerHook {
