@@ -4,20 +4,11 @@
 # let through). An ALLOWED entry ending in "/" is a folder, any other an exact header. A
 # quoted include without a folder is the source's own folder.
 #   cmake -DSOURCE_DIR=<checkout> -DFOLDER=<folder> "-DALLOWED=<a;b>" [-DNO_SCREEN=ON]
-#         "-DSKIP=<sub-folder;...>" "-DSCREEN_HEADER_DIRS=<dir;dir>" -P check_layering.cmake
+#         "-DSCREEN_HEADER_DIRS=<dir;dir>" -P check_layering.cmake
 file(GLOB_RECURSE sources "${SOURCE_DIR}/${FOLDER}/*.h" "${SOURCE_DIR}/${FOLDER}/*.cpp")
 set(offending "")
 foreach(source IN LISTS sources)
   file(RELATIVE_PATH rel "${SOURCE_DIR}" "${source}")
-  set(skipped FALSE)
-  foreach(sub IN LISTS SKIP)
-    if(rel MATCHES "^${sub}/")
-      set(skipped TRUE)
-    endif()
-  endforeach()
-  if(skipped)
-    continue()
-  endif()
   file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"].*" "\\1" quote "${line}")
