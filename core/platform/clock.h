@@ -8,6 +8,8 @@ class Clock {
 public:
     static QDateTime now();
     static QDate today() { return now().date(); }
+    // Today as the screens and statements write a day: yyyy-MM-dd.
+    static QString todayText() { return today().toString(QStringLiteral("yyyy-MM-dd")); }
 
     // Freezes the clock at the given local time (tests, the mes-sql --now option).
     static void setFixed(const QDateTime& t);
