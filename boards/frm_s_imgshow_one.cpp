@@ -1,7 +1,7 @@
 #include "boards/frm_s_imgshow_one.h"
 
 #include "boards/boardtotalrow.h"
-#include "boards/qualityboardstatements.h"
+#include "domain/boards/qualityboardsql.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/spreadcelltype.h"
 #include "ui/common/spreadview.h"
@@ -60,7 +60,7 @@ void frm_S_ImgSHow_One::layOutGrid() {
 }
 
 void frm_S_ImgSHow_One::lsQuery() {
-    m_ss->SetbindRS(QualityBoardStatements::productionList(), caption());
+    m_ss->SetbindRS(QualityBoardSql::productionList(), caption());
     if (m_ss->MaxRows() > 0)
         addTotalRow();
 }

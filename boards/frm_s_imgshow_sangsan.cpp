@@ -1,7 +1,7 @@
 #include "boards/frm_s_imgshow_sangsan.h"
 
-#include "boards/boardstatements.h"
 #include "core/platform/clock.h"
+#include "domain/boards/boardsql.h"
 
 frm_S_ImgSHow_Sangsan::frm_S_ImgSHow_Sangsan(QWidget* parent) : TotalsBoard(texts(), parent) {
     setObjectName(QStringLiteral("frm_S_ImgSHow_Sangsan"));
@@ -27,5 +27,5 @@ BoardTexts frm_S_ImgSHow_Sangsan::texts() {
 }
 
 QString frm_S_ImgSHow_Sangsan::statement() const {
-    return BoardStatements::sangsan(Clock::today());
+    return BoardSql::sangsan(Clock::today());
 }

@@ -1,7 +1,7 @@
 #include "boards/frm_s_imgshow_suju.h"
 
-#include "boards/boardstatements.h"
 #include "core/platform/clock.h"
+#include "domain/boards/boardsql.h"
 
 frm_S_ImgSHow_Suju::frm_S_ImgSHow_Suju(QWidget* parent) : TotalsBoard(texts(), parent) {
     setObjectName(QStringLiteral("frm_S_ImgSHow_Suju"));
@@ -27,5 +27,5 @@ BoardTexts frm_S_ImgSHow_Suju::texts() {
 }
 
 QString frm_S_ImgSHow_Suju::statement() const {
-    return BoardStatements::suju(Clock::today());
+    return BoardSql::suju(Clock::today());
 }

@@ -1,14 +1,12 @@
 #include "boards/frm_s_imgshow_two.h"
 
-#include "boards/qualityboardstatements.h"
-#include "core/localsettings.h"
 #include "core/modbas.h"
 #include "core/moddb.h"
 #include "core/modip.h"
-#include "core/platform/apppaths.h"
+#include "domain/boards/picturefiles.h"
+#include "domain/boards/qualityboardsql.h"
 #include "ui/common/messagebox.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -58,27 +56,6 @@ frm_S_ImgSHow_Two* frm_S_ImgSHow_Two::open() {
     return board;
 }
 
-QString frm_S_ImgSHow_Two::pictureFolder(const QString& ip) {
-#ifdef Q_OS_WIN
-    return QStringLiteral("\\\\") + ip + QStringLiteral("\\c$\\img");
-#else
-    Q_UNUSED(ip);
-    const QString folder = LocalSettings::current().pictureFolder;
-    return folder.isEmpty() ? AppPaths::file(QStringLiteral("img")) : folder;
-#endif
-}
-
-QString frm_S_ImgSHow_Two::pictureFile(const QString& folder, const QString& partNumber) {
-    if (partNumber.isEmpty() || partNumber.contains(QLatin1Char('/')) ||
-        partNumber.contains(QLatin1Char('\\')) || partNumber == QLatin1String(".."))
-        return {};
-    return folder + QDir::separator() + partNumber + QStringLiteral(".jpg");
-}
-
-QString frm_S_ImgSHow_Two::fallbackFile() {
-    return AppPaths::file(QStringLiteral("img/no_photo.gif"));
-}
-
 void frm_S_ImgSHow_Two::Timer1_Timer() {
     ProgressBar1->setValue(ProgressBar1->value() + 1);
     if (ProgressBar1->value() < 100)
@@ -94,13 +71,13 @@ void frm_S_ImgSHow_Two::lsQuery() {
     const bool found = runningPart(ip, &part, &failed);
     if (failed)
         return refreshFailed();
-    QString file = fallbackFile();
+    QString file = PictureFiles::fallback();
     if (found) {
-        const QString folder = pictureFolder(ip);
+        const QString folder = PictureFiles::folder(ip);
         // An unreachable share is an error, a missing picture in it is not.
         if (!QFileInfo(folder).isDir())
             return refreshFailed();
-        const QString picture = pictureFile(folder, part);
+        const QString picture = PictureFiles::file(folder, part);
         if (!picture.isEmpty() && QFileInfo(picture).isFile())
             file = picture;
     }
@@ -110,7 +87,7 @@ void frm_S_ImgSHow_Two::lsQuery() {
 
 // The first running order's part number; failed when the statement could not be run.
 bool frm_S_ImgSHow_Two::runningPart(const QString& ip, QString* partNumber, bool* failed) {
-    const bool row = gfOPEN_RS(QualityBoardStatements::runningPart(ip), false, caption());
+    const bool row = gfOPEN_RS(QualityBoardSql::runningPart(ip), false, caption());
     // A failed read leaves the shared result closed; an empty one leaves it open.
     *failed = !gRs.isOpen();
     if (row)

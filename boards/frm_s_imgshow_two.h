@@ -28,13 +28,6 @@ public:
     void Timer1_Timer();
 
     static QString caption() { return QStringLiteral("이미지 로더 2"); }
-    // The folder of the product pictures: this PC's administrative share on Windows, the
-    // configured folder elsewhere (the program's img/ folder when none is configured).
-    static QString pictureFolder(const QString& ip);
-    // The picture file of a part number; empty when the part number cannot name a file in
-    // the folder (a path separator or a relative step).
-    static QString pictureFile(const QString& folder, const QString& partNumber);
-    static QString fallbackFile();
     // The file last loaded into the picture box; empty before the first refresh.
     QString shownFile() const { return m_shownFile; }
 

@@ -1,8 +1,8 @@
 #include "boards/frm_s_pumzil_chart_show.h"
 
 #include "boards/boardtotalrow.h"
-#include "boards/qualityboardstatements.h"
 #include "core/platform/clock.h"
+#include "domain/boards/qualityboardsql.h"
 #include "ui/common/chartview.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/spreadcelltype.h"
@@ -48,7 +48,7 @@ void frm_S_Pumzil_Chart_Show::layOutGrid() {
 }
 
 void frm_S_Pumzil_Chart_Show::lsQuery() {
-    m_ss->SetbindRS(QualityBoardStatements::monthDefects(Clock::today()), caption());
+    m_ss->SetbindRS(QualityBoardSql::monthDefects(Clock::today()), caption());
     const int last = m_ss->MaxRows();
     if (last <= 0) {
         cc->hide();

@@ -1,9 +1,9 @@
 #include "boards/frm_s_report_badqty.h"
 
 #include "boards/historygrids.h"
-#include "boards/historysql.h"
 #include "core/modip.h"
 #include "core/platform/clock.h"
+#include "domain/boards/historysql.h"
 
 frm_S_Report_badqty::frm_S_Report_badqty(QWidget* parent)
     : HistoryFrame(HistoryScreen::Defects, QStringLiteral("frm_S_Report_badqty"),

@@ -1,9 +1,9 @@
 #include "boards/frm_s_report_bigadong.h"
 
 #include "boards/historygrids.h"
-#include "boards/historysql.h"
 #include "core/modip.h"
 #include "core/platform/clock.h"
+#include "domain/boards/historysql.h"
 
 frm_S_Report_bigadong::frm_S_Report_bigadong(QWidget* parent)
     : HistoryFrame(HistoryScreen::Downtime, QStringLiteral("frm_S_Report_bigadong"),

@@ -1,9 +1,9 @@
 #include "boards/frm_s_report_sangsan.h"
 
 #include "boards/historygrids.h"
-#include "boards/historysql.h"
 #include "core/modip.h"
 #include "core/platform/clock.h"
+#include "domain/boards/historysql.h"
 #include "production/boxlabelgrid.h"
 #include "production/boxlabelprinter.h"
 #include "production/ticketprint.h"

@@ -1,9 +1,9 @@
 #include "boards/frm_s_report_suju_chulha.h"
 
 #include "boards/frm_s_report_suju_chulha_chart.h"
-#include "boards/monthlyreportsql.h"
 #include "core/moddb.h"
 #include "core/platform/clock.h"
+#include "domain/boards/monthlyreportsql.h"
 #include "ui/common/chartview.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/modfnwidgets.h"

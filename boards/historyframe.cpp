@@ -2,11 +2,11 @@
 #include "ui/common/pixelfont.h"
 
 #include "boards/historyscreens.h"
-#include "boards/historysql.h"
 #include "core/modbas.h"
 #include "core/moddb.h"
 #include "core/modip.h"
 #include "core/platform/clock.h"
+#include "domain/boards/historysql.h"
 #include "production/frm_s_dayreport.h"
 #include "ui/common/buttoncolor.h"
 #include "ui/common/clsspread.h"
@@ -26,6 +26,18 @@
 namespace {
 const char* const kTag = "Tag";
 
+// The statements' name of the screen's list.
+HistorySql::List listOf(HistoryScreen screen) {
+    switch (screen) {
+    case HistoryScreen::Defects:
+        return HistorySql::List::Defects;
+    case HistoryScreen::Downtime:
+        return HistorySql::List::Downtime;
+    case HistoryScreen::Results:
+        break;
+    }
+    return HistorySql::List::Results;
+}
 } // namespace
 
 HistoryFrame::HistoryFrame(HistoryScreen kind, const QString& name, const QString& findCaption,
@@ -153,8 +165,8 @@ void HistoryFrame::Timer1_Timer() {
 
 void HistoryFrame::fillProcessButtons() {
     int n = 0;
-    if (gfOPEN_RS(HistorySql::processButtons(m_kind, gfGET_LOCAL_IP(), Clock::today()), false,
-                  caption())) {
+    if (gfOPEN_RS(HistorySql::processButtons(listOf(m_kind), gfGET_LOCAL_IP(), Clock::today()),
+                  false, caption())) {
         for (; !gRs->eof() && n < kProcessButtons; gRs->moveNext(), ++n) {
             QPushButton* b = btnEquipment[std::size_t(n)];
             b->setText(gRs->field(QStringLiteral("PROCESS_NAME")).toString());
@@ -190,7 +202,7 @@ void HistoryFrame::processClicked(int i) {
         ButtonColor::set(b, ButtonColor::unselected());
     ButtonColor::set(chosen, ButtonColor::selected());
     lblWC_name->setText(chosen->text());
-    m_extraFilter = HistorySql::processFilter(m_kind, chosen->property(kTag).toString());
+    m_extraFilter = HistorySql::processFilter(listOf(m_kind), chosen->property(kTag).toString());
     loadList();
     afterReload();
 }

@@ -1,7 +1,7 @@
 #include "quality/frm_s_jaju_employee.h"
 
+#include "domain/quality/jajutestsql.h"
 #include "quality/frm_s_jajutest.h"
-#include "quality/jajuteststatements.h"
 #include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/modal.h"
@@ -54,7 +54,7 @@ frm_S_jaju_employee::frm_S_jaju_employee(frm_S_jajutest* sheet)
 }
 
 int frm_S_jaju_employee::showModal() {
-    m_ss->SetbindRS(JajuTestStatements::employees(), objectName());
+    m_ss->SetbindRS(JajuTestSql::employees(), objectName());
     return runModal(*this);
 }
 

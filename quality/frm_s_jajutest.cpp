@@ -4,9 +4,9 @@
 #include "core/moddb.h"
 #include "core/platform/clock.h"
 #include "core/platform/fileshare.h"
+#include "domain/quality/jajujudgement.h"
+#include "domain/quality/jajutestsql.h"
 #include "quality/frm_s_jaju_employee.h"
-#include "quality/jajujudgement.h"
-#include "quality/jajuteststatements.h"
 #include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/frmimgshow.h"
@@ -78,13 +78,13 @@ void frm_S_jajutest::Form_Load() {
 }
 
 QString frm_S_jajutest::juyaCode() const {
-    return JajuTestStatements::juyaCode(lbljuya->text());
+    return JajuTestSql::juyaCode(lbljuya->text());
 }
 
 void frm_S_jajutest::lsQuery() {
     m_writing = true;
-    m_ss->SetbindRS(JajuTestStatements::sheetQuery(lblProduct_code->text(), lbl_seq->text(),
-                                                   juyaCode(), dtptest_date->date()),
+    m_ss->SetbindRS(JajuTestSql::sheetQuery(lblProduct_code->text(), lbl_seq->text(), juyaCode(),
+                                            dtptest_date->date()),
                     caption());
     m_writing = false;
     loadPicture();
@@ -100,7 +100,7 @@ void frm_S_jajutest::loadPicture() {
     showPicture();
     if (m_ss->MaxRows() < 1)
         return;
-    const QVariant path = gfGET_VALUE(JajuTestStatements::picturePath(lbltest_num->text()), {});
+    const QVariant path = gfGET_VALUE(JajuTestSql::picturePath(lbltest_num->text()), {});
     bool loaded = path.isValid();
     if (loaded && !path.toString().isEmpty())
         loaded = m_picture.load(path.toString());

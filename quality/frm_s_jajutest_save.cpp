@@ -4,7 +4,8 @@
 #include "core/moddb.h"
 #include "core/platform/clock.h"
 #include "domain/common/dailynumber.h"
-#include "quality/jajuteststatements.h"
+#include "domain/quality/jajutestsheet.h"
+#include "domain/quality/jajutestsql.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/frm_msg_001.h"
 #include "ui/common/frm_msg_004.h"
@@ -16,8 +17,8 @@
 #include <QRadioButton>
 
 namespace {
-JajuTestStatements::Item itemOf(const clsSpread& ss, int row) {
-    JajuTestStatements::Item item;
+JajuTestSql::Item itemOf(const clsSpread& ss, int row) {
+    JajuTestSql::Item item;
     item.sub = ss.GetCellText(QStringLiteral("세부출하검사번호"), row);
     for (std::size_t i = 0; i < item.x.size(); ++i)
         item.x[i] = ss.GetCellText(QStringLiteral("x%1").arg(i + 1), row);
@@ -27,33 +28,22 @@ JajuTestStatements::Item itemOf(const clsSpread& ss, int row) {
     return item;
 }
 
-QStringList sheetBatch(const JajuTestStatements::Header& h, const clsSpread& ss, bool update) {
-    QStringList batch;
-    for (int row = 1; row <= ss.MaxRows(); ++row) {
-        if (row == 1)
-            batch << (update ? JajuTestStatements::headerUpdate(h)
-                             : JajuTestStatements::headerInsert(h));
-        const JajuTestStatements::Item item = itemOf(ss, row);
-        batch << (update ? JajuTestStatements::itemUpdate(h, item)
-                         : JajuTestStatements::itemInsert(h, item));
-    }
-    return batch;
+QList<JajuTestSql::Item> itemsOf(const clsSpread& ss) {
+    QList<JajuTestSql::Item> items;
+    for (int row = 1; row <= ss.MaxRows(); ++row)
+        items << itemOf(ss, row);
+    return items;
 }
 } // namespace
 
 void frm_S_jajutest::btn_Savejaju_Click() {
     if (m_ss->MaxRows() == 0)
         return;
-    JajuTestStatements::Header h;
+    JajuTestSql::Header h;
     h.productCode = lblProduct_code->text();
     h.seq = lbl_seq->text();
     h.testNum = lbltest_num->text();
-    const qint64 quantity = lblipha_su->text().toLongLong();
-    h.testSu = QString::number(quantity);
-    const bool pass = optPass->isChecked();
-    h.result = pass ? QStringLiteral("1") : QStringLiteral("0");
-    h.passSu = QString::number(pass ? quantity : 0);
-    h.badSu = QString::number(pass ? 0 : quantity);
+    JajuTestSheet::setResult(h, optPass->isChecked(), lblipha_su->text().toLongLong());
     h.juya = juyaCode();
     h.check = optCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     h.processNum = lbl_jaju_num->text();
@@ -62,16 +52,17 @@ void frm_S_jajutest::btn_Savejaju_Click() {
     h.userId = gsUSER_ID;
     h.now = Clock::now();
     const QVariant count =
-        gfGET_VALUE(JajuTestStatements::sheetCount(h.productCode, h.juya, h.seq), caption());
+        gfGET_VALUE(JajuTestSql::sheetCount(h.productCode, h.juya, h.seq), caption());
     if (!count.isValid())
         return;
     const bool update = count.toLongLong() != 0;
+    const QList<JajuTestSql::Item> items = itemsOf(*m_ss);
 
     bool written = false;
     // A new header always takes a new number of its own date, even when the screen shows one
     // (a sheet deleted since the opening): a number is never stored on two headers.
     if (update && !h.processNum.isEmpty()) {
-        gsSQLs = sheetBatch(h, *m_ss, update);
+        gsSQLs = JajuTestSql::sheetSave(h, items, update);
         written = gfEXEC_SQLS(gsSQLs, caption());
     } else {
         // A new number is read inside the save's transaction, so that two terminals saving
@@ -83,13 +74,12 @@ void frm_S_jajutest::btn_Savejaju_Click() {
             if (number != DailyNumber::Check::Usable)
                 return false;
             h.processNum = processNum;
-            *batch = sheetBatch(h, *m_ss, update);
+            *batch = JajuTestSql::sheetSave(h, items, update);
             gsSQLs = *batch;
             return true;
         };
         const NumberedBatch r = gfEXEC_SQLS_NUMBERED(
-            JajuTestStatements::inspectionNumber(h.testDate, DailyNumber::Lock::Held), build,
-            caption());
+            JajuTestSql::sheetNumber(h.testDate, DailyNumber::Lock::Held), build, caption());
         written = r == NumberedBatch::Written;
         if (r == NumberedBatch::Refused)
             showWorkerMessage(number == DailyNumber::Check::Exhausted
@@ -120,12 +110,8 @@ void frm_S_jajutest::btn_deletejaju_Click() {
         showWorkerMessage(QStringLiteral("삭제가 취소되었습니다."), this);
         return;
     }
-    const QString testNum = lbltest_num->text();
-    const QString product = lblProduct_code->text();
-    const QString juya = juyaCode();
-    const QString seq = lbl_seq->text();
-    gsSQLs = {JajuTestStatements::headerDelete(testNum, product, juya, seq),
-              JajuTestStatements::itemsDelete(testNum, product, juya, seq)};
+    gsSQLs = JajuTestSql::sheetDelete(lbltest_num->text(), lblProduct_code->text(), juyaCode(),
+                                      lbl_seq->text());
     if (!gfEXEC_SQLS(gsSQLs, caption()))
         return;
     showWorkerMessage(QStringLiteral("초중종검사가 삭제되었습니다."), this);

@@ -2,7 +2,8 @@
 
 #include "core/modbas.h"
 #include "core/moddb.h"
-#include "quality/moldteststatements.h"
+#include "domain/quality/moldtestsql.h"
+#include "domain/quality/moldtestvalues.h"
 #include "ui/common/clickablelabel.h"
 #include "ui/common/frm_msg_001.h"
 #include "ui/common/frmkey2_jaju.h"
@@ -39,9 +40,9 @@ void frm_S_test::Form_Load(const MouldJob& job) {
 
 void frm_S_test::lsQuery() {
     // Only the job's day: another day's values would be saved over this day's sheet.
-    const bool found = gfOPEN_RS(MoldTestStatements::load(lblOp_seq_sub->text(), lblDate->text()),
-                                 false, caption());
-    for (const QString& column : MoldTestStatements::valueColumns()) {
+    const bool found =
+        gfOPEN_RS(MoldTestSql::load(lblOp_seq_sub->text(), lblDate->text()), false, caption());
+    for (const QString& column : MoldTestValues::columns()) {
         QString text;
         if (found && gRs.isOpen()) {
             const QVariant v = gRs->value(0, column);
@@ -66,11 +67,11 @@ QHash<QString, QString> frm_S_test::values() const {
 }
 
 bool frm_S_test::refusedValue() {
-    const std::optional<QString> wrong = MoldTestStatements::firstNonNumber(values());
+    const std::optional<QString> wrong = MoldTestValues::firstNonNumber(values());
     if (!wrong)
         return false;
-    showWorkerMessage(MoldTestStatements::caption(*wrong) +
-                          QStringLiteral(" 값이 숫자가 아닙니다: ") + field(*wrong)->text(),
+    showWorkerMessage(MoldTestValues::caption(*wrong) + QStringLiteral(" 값이 숫자가 아닙니다: ") +
+                          field(*wrong)->text(),
                       this);
     return true;
 }
@@ -81,7 +82,7 @@ void frm_S_test::btnSave_Click() {
         return;
     const QString seq = lblOp_seq_sub->text();
     const QString date = lblDate->text();
-    const QVariant count = gfGET_VALUE(MoldTestStatements::count(seq, date), caption());
+    const QVariant count = gfGET_VALUE(MoldTestSql::count(seq, date), caption());
     if (!count.isValid())
         return;
     const qint64 n = count.toLongLong();
@@ -92,8 +93,8 @@ void frm_S_test::btnSave_Click() {
                           this);
         return;
     }
-    gsSQLs = {n == 1 ? MoldTestStatements::update(seq, date, values())
-                     : MoldTestStatements::insert(seq, lblProduct_code->text(), date, values())};
+    gsSQLs = {n == 1 ? MoldTestSql::update(seq, date, values())
+                     : MoldTestSql::insert(seq, lblProduct_code->text(), date, values())};
     if (!gfEXEC_SQLS(gsSQLs, caption()))
         return;
     showWorkerMessage(QStringLiteral("저장이 완료되었습니다."), this);

@@ -1,6 +1,6 @@
 #include "quality/frm_s_test.h"
 
-#include "quality/moldteststatements.h"
+#include "domain/quality/moldtestvalues.h"
 #include "ui/common/clickablelabel.h"
 
 #include <QGridLayout>
@@ -60,8 +60,8 @@ void frm_S_test::buildFields() {
     lblstandard = hidden(this, "lblstandard");
     btnSave = button(this, "btnSave", QStringLiteral("등     록"));
     btnCancel = button(this, "btnCancel", QStringLiteral("취      소"));
-    for (const QString& column : MoldTestStatements::valueColumns()) {
-        const MoldTestStatements::Field f = MoldTestStatements::fieldOf(column);
+    for (const QString& column : MoldTestValues::columns()) {
+        const MoldTestValues::Field f = MoldTestValues::fieldOf(column);
         auto* l = new ClickableLabel(QString(), this);
         l->setObjectName(f.group + QStringLiteral("(%1)").arg(f.index));
         l->setFrameShape(QFrame::Box);

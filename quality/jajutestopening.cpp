@@ -1,8 +1,9 @@
 #include "quality/jajutestopening.h"
 
 #include "core/moddb.h"
+#include "domain/quality/jajutestsheet.h"
+#include "domain/quality/jajutestsql.h"
 #include "quality/frm_s_jajutest.h"
-#include "quality/jajuteststatements.h"
 #include "ui/common/clickablelabel.h"
 #include "ui/common/frm_msg_001.h"
 
@@ -11,31 +12,23 @@
 
 namespace JajuTestOpening {
 
-namespace {
-qint64 quantity(const QString& text) {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    return ok ? v : 0;
-}
-} // namespace
-
 frm_S_jajutest* fill(frm_S_jajutest* sheet, const InspectionJob& job) {
     const QString location = frm_S_jajutest::caption();
     const QString standard =
-        gfGET_VALUE(JajuTestStatements::standardNumber(job.productCode), location).toString();
+        gfGET_VALUE(JajuTestSql::standardNumber(job.productCode), location).toString();
     if (standard.isEmpty()) {
         showWorkerMessage(QStringLiteral("기준서 등록이 되어있지 않는 품번입니다."), nullptr);
         return nullptr;
     }
     // The line's sheet of the job's shift only.
-    const QString juya = JajuTestStatements::juyaCode(job.juya);
+    const QString juya = JajuTestSql::juyaCode(job.juya);
     const QString number =
-        gfGET_VALUE(JajuTestStatements::existingSheet(job.productCode, job.seq, juya), location)
+        gfGET_VALUE(JajuTestSql::existingSheet(job.productCode, job.seq, juya), location)
             .toString();
     sheet->Form_Load();
     sheet->lbl_seq->setText(job.seq);
     sheet->lblipha_su->setText(
-        QString::number(quantity(job.orderQty) + quantity(job.goodQty) + quantity(job.badQty)));
+        QString::number(JajuTestSheet::quantity(job.orderQty, job.goodQty, job.badQty)));
     sheet->lbltest_num->setText(standard);
     sheet->lblProduct_code->setText(job.productCode);
     sheet->lblpumbun->setText(job.pumbun);
@@ -49,10 +42,9 @@ frm_S_jajutest* fill(frm_S_jajutest* sheet, const InspectionJob& job) {
     sheet->lbl_jaju_num->setText(number);
     bool pass = true;
     if (!number.isEmpty())
-        pass =
-            gfGET_VALUE(JajuTestStatements::sheetResult(job.productCode, job.seq, juya), location)
-                .toString()
-                .trimmed() != QLatin1String("0");
+        pass = gfGET_VALUE(JajuTestSql::sheetResult(job.productCode, job.seq, juya), location)
+                   .toString()
+                   .trimmed() != QLatin1String("0");
     (pass ? sheet->optPass : sheet->optNotpass)->setChecked(true);
     sheet->lsQuery();
     return sheet;

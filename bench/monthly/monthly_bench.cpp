@@ -3,7 +3,6 @@
 // demo plant's daily volume times 20: 140 runs a day over press, injection and assembly,
 // each with one or two downtime entries and the month plans of seven products. Each figure
 // is the median of its iterations; the 5-year figure also gives its ratio to the 1-year one.
-#include "boards/monthlyreportsql.h"
 #include "core/data/recordset.h"
 #include "core/data/sqliteconnection.h"
 #include "core/embeddeddialect.h"
@@ -12,6 +11,7 @@
 #include "core/moddb.h"
 #include "core/platform/apppaths.h"
 #include "db/dbscripts.h"
+#include "domain/boards/monthlyreportsql.h"
 
 #include <QCoreApplication>
 #include <QDate>

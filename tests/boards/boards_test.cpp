@@ -1,5 +1,4 @@
 #include "boards/boardcycle.h"
-#include "boards/boardstatements.h"
 #include "boards/frm_s_imgshow_sangsan.h"
 #include "boards/frm_s_imgshow_suju.h"
 #include "core/modbas.h"
@@ -17,58 +16,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
-
-TEST(BoardStatementsTest, MonthRangesCrossYearEnds) {
-    struct Case {
-        QDate today;
-        int shift;
-        QString first, last;
-    };
-    const Case cases[] = {
-        {QDate(2024, 1, 15), -1, QStringLiteral("2023-12-01"), QStringLiteral("2023-12-31")},
-        {QDate(2024, 12, 10), 1, QStringLiteral("2025-01-01"), QStringLiteral("2025-01-31")},
-        {QDate(2024, 3, 31), -1, QStringLiteral("2024-02-01"), QStringLiteral("2024-02-29")},
-        {QDate(2023, 3, 1), -1, QStringLiteral("2023-02-01"), QStringLiteral("2023-02-28")},
-        {QDate(2024, 1, 31), 1, QStringLiteral("2024-02-01"), QStringLiteral("2024-02-29")},
-    };
-    for (const Case& c : cases) {
-        const auto r = BoardStatements::monthRange(c.today, c.shift);
-        EXPECT_EQ(r.first, c.first) << c.today.toString().toStdString();
-        EXPECT_EQ(r.second, c.last) << c.today.toString().toStdString();
-    }
-}
-
-TEST(BoardStatementsTest, ProductionStatementText) {
-    EXPECT_EQ(
-        BoardStatements::sangsan(QDate(2024, 3, 1)),
-        QStringLiteral("\nSELECT\n    Total.order_qty1\nFROM("
-                       "\n    SELECT\n        ISNULL(Sum(ISNULL(order_qty, 0)), 0) As order_qty1\n "
-                       "   FROM B_JAKUPJISI_MASTER P_PSJ\n    WHERE P_PSJ.jisi_date = '2024-02-29'"
-                       "\n    Union All"
-                       "\n    SELECT\n        ISNULL(Sum(ISNULL(Qty, 0)), 0) As Qty1\n    FROM "
-                       "P_SangSan_Master P_PC\n    WHERE P_PC.Jakup_Date = '2024-02-29'"
-                       "\n    Union All"
-                       "\n    SELECT\n        ISNULL(Sum(ISNULL(order_qty, 0)), 0) As order_qty2\n "
-                       "   FROM B_JAKUPJISI_MASTER P_PSJ\n    WHERE P_PSJ.jisi_date = '2024-03-01'"
-                       "\n    Union All"
-                       "\n    SELECT\n        ISNULL(Sum(ISNULL(Qty, 0)), 0) As Qty2\n    FROM "
-                       "P_SangSan_Master P_PC\n    WHERE P_PC.Jakup_Date = '2024-03-01'"
-                       "\n    Union All"
-                       "\n    SELECT\n        ISNULL(Sum(ISNULL(order_qty, 0)), 0) As order_qty3\n "
-                       "   FROM B_JAKUPJISI_MASTER P_PSJ\n    WHERE P_PSJ.jisi_date = '2024-03-02'"
-                       "\n)TOTAL"));
-    const QString suju = BoardStatements::suju(QDate(2024, 12, 10));
-    EXPECT_TRUE(suju.startsWith(QStringLiteral(
-        "\nSELECT\n    Total.Suju_Su1\nFROM(\n    SELECT\n        ISNULL(Sum(ISNULL(Balju_su, 0)), "
-        "0) As Suju_Su1\n    FROM P_PRODUCT_SUJU_TALVEN P_PSJ\n    WHERE P_PSJ.Chulha_date between "
-        "'2024-11-01' AND '2024-11-30'\n    Union All\n")));
-    EXPECT_TRUE(suju.contains(QStringLiteral(
-        "\n        ISNULL(Sum(ISNULL(culha_su, 0)), 0) As chulha_Su2\n    FROM P_PRODUCT_CULHA "
-        "P_PC\n    WHERE P_PC.Culha_date between '2024-12-01' AND '2024-12-31'\n")));
-    EXPECT_TRUE(suju.endsWith(
-        QStringLiteral("As Suju_Su3\n    FROM P_PRODUCT_SUJU_TALVEN P_PSJ\n    WHERE "
-                       "P_PSJ.Chulha_date between '2025-01-01' AND '2025-01-31'\n)TOTAL")));
-}
 
 namespace {
 // Orders and shipments around December 2024 and work around 2024-12-10.

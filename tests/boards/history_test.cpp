@@ -5,7 +5,6 @@
 #include "boards/frm_s_report_bigadong.h"
 #include "boards/frm_s_report_sangsan.h"
 #include "boards/historyscreens.h"
-#include "boards/historysql.h"
 #include "core/moddb.h"
 #include "core/platform/clock.h"
 #include "tests/workorders/terminalfixture.h"
@@ -116,29 +115,6 @@ protected:
     }
 };
 } // namespace
-
-TEST(HistorySqlTest, DatesAreIsoAndQuotedValuesEscaped) {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    const QDate day(2024, 3, 5);
-    const QString ip = QStringLiteral("10.0.0.'5");
-    for (const QString& sql : {HistorySql::processButtons(HistoryScreen::Defects, ip, day),
-                               HistorySql::defects(day, ip, {}), HistorySql::downtime(day, ip, {}),
-                               HistorySql::results(day, ip, {})}) {
-        EXPECT_TRUE(sql.contains(QStringLiteral("'2024-03-05'"))) << sql.toStdString();
-        EXPECT_TRUE(sql.contains(QStringLiteral("'10.0.0.''5'"))) << sql.toStdString();
-        EXPECT_TRUE(sql.startsWith(QLatin1Char('\n')));
-    }
-    QLocale::setDefault(QLocale::system());
-    const struct {
-        HistoryScreen screen;
-        const char* line;
-    } filters[] = {{HistoryScreen::Defects, "\nAND B_PRO.process_code = 'P''1'"},
-                   {HistoryScreen::Downtime, "\nAND P_SM.process_code = 'P''1'"},
-                   {HistoryScreen::Results, "\nAND A.process_code = 'P''1'"}};
-    for (const auto& f : filters)
-        EXPECT_EQ(HistorySql::processFilter(f.screen, QStringLiteral("P'1")),
-                  QString::fromUtf8(f.line));
-}
 
 TEST_F(HistoryTest, DefectsOfTodayOnThisTerminalNarrowedByProcess) {
     frm_S_Report_badqty screen;

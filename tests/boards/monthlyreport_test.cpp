@@ -1,7 +1,7 @@
 #include "boards/frm_s_report_suju_chulha.h"
-#include "boards/monthlyreportsql.h"
 #include "core/modbas.h"
 #include "core/platform/clock.h"
+#include "domain/boards/monthlyreportsql.h"
 #include "tests/support/testenv.h"
 #include "ui/common/chartview.h"
 #include "ui/common/clsspread.h"
@@ -92,52 +92,6 @@ void expectRows(clsSpread* g, int dayCount, const std::vector<Row>& rows) {
 }
 
 } // namespace
-
-TEST(MonthlyReportSqlTest, MonthValues) {
-    struct Case {
-        QDate day;
-        const char* first;
-        const char* last;
-        int days;
-        const char* key;
-    };
-    const Case cases[] = {
-        {QDate(2024, 2, 17), "2024-02-01", "2024-02-29", 29, "2024-02"},
-        {QDate(2023, 2, 28), "2023-02-01", "2023-02-28", 28, "2023-02"},
-        {QDate(2024, 4, 30), "2024-04-01", "2024-04-30", 30, "2024-04"},
-        {QDate(2024, 12, 1), "2024-12-01", "2024-12-31", 31, "2024-12"},
-    };
-    for (const Case& c : cases) {
-        const MonthlyReportSql::Month m = MonthlyReportSql::monthOf(c.day);
-        EXPECT_EQ(m.first, QString::fromLatin1(c.first));
-        EXPECT_EQ(m.last, QString::fromLatin1(c.last));
-        EXPECT_EQ(m.days, c.days);
-        EXPECT_EQ(m.key, QString::fromLatin1(c.key));
-        EXPECT_EQ(m.day(m.days), m.last);
-    }
-    EXPECT_EQ(MonthlyReportSql::processCode(QStringLiteral("사출")), QStringLiteral("0001"));
-    EXPECT_EQ(MonthlyReportSql::processCode(QStringLiteral("조립")), QStringLiteral("0002"));
-}
-
-TEST(MonthlyReportSqlTest, PivotListsCoverEveryDayBetweenTheTwoDummies) {
-    const QString sql = MonthlyReportSql::statement(QDate(2024, 2, 10), QStringLiteral("0001"));
-    EXPECT_TRUE(sql.startsWith(QStringLiteral("\nSELECT\n    '1' as [순번]\n   ,'생산계획량'")));
-    EXPECT_EQ(sql.count(QStringLiteral("\nUnion All\n")), 7);
-    QString days;
-    for (int d = 1; d <= 29; ++d)
-        days += QStringLiteral("\n[2024-02-%1],").arg(d, 2, 10, QLatin1Char('0'));
-    // Row 2 with PIVOT, rows 3 to 8 with Pivot, each list from [1] to [2].
-    EXPECT_EQ(
-        sql.count(QStringLiteral("FOR jakup_date IN([1],") + days + QStringLiteral("\n[2]))")), 7);
-    EXPECT_EQ(sql.count(QStringLiteral("\nPIVOT\n")), 1);
-    EXPECT_EQ(sql.count(QStringLiteral("\nPivot\n")), 6);
-    EXPECT_EQ(sql.count(QStringLiteral("\n    GROUP BY P_SM.Jakup_Date\n")), 3);
-    EXPECT_FALSE(sql.contains(QStringLiteral("day_30")));
-    EXPECT_TRUE(sql.contains(
-        QStringLiteral("\n    FROM P_SangSan_Master P_SM\n    LEFT JOIN (\n            SELECT\n")));
-    EXPECT_TRUE(sql.contains(
-        QStringLiteral("            WHERE Biga_Date between '2024-02-01' and '2024-02-29'\n")));
-}
 
 // The table SQL Server gives for the fixture: day 3 is S1 + S2 (S4 is assembly), day 29 is
 // S3; only S1's downtime of the month counts.

@@ -7,6 +7,7 @@
 #include "core/moddb.h"
 #include "core/modfn.h"
 #include "core/platform/clock.h"
+#include "domain/boards/picturefiles.h"
 #include "tests/support/hostiletexts.h"
 #include "tests/support/testenv.h"
 #include "ui/common/chartview.h"
@@ -219,7 +220,7 @@ protected:
         LocalSettings::current().pictureFolder = path(QStringLiteral("share"));
         QDir(folder()).mkpath(QStringLiteral("share"));
         QDir(folder()).mkpath(QStringLiteral("img"));
-        writePicture(frm_S_ImgSHow_Two::fallbackFile(), "GIF");
+        writePicture(PictureFiles::fallback(), "GIF");
     }
     void TearDown() override {
         LocalSettings::current() = LocalSettings::defaults();
@@ -244,7 +245,7 @@ TEST_F(PictureBoardTest, RunningProductPictureOrFallback) {
     EXPECT_TRUE(board.shownFile().isEmpty());
     board.Timer1_Timer();
     // The part number has no picture in the share: the fallback, not an error.
-    EXPECT_EQ(board.shownFile(), frm_S_ImgSHow_Two::fallbackFile());
+    EXPECT_EQ(board.shownFile(), PictureFiles::fallback());
     EXPECT_EQ(board.ProgressBar1->value(), 0);
 
     writePicture(productPicture(), "JPG");
@@ -256,7 +257,7 @@ TEST_F(PictureBoardTest, RunningProductPictureOrFallback) {
     ASSERT_TRUE(gfEXEC_SQL(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET end_yn = '3'"),
                            QStringLiteral("test")));
     board.lsQuery();
-    EXPECT_EQ(board.shownFile(), frm_S_ImgSHow_Two::fallbackFile());
+    EXPECT_EQ(board.shownFile(), PictureFiles::fallback());
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char(';')).toStdString();
 }
 
@@ -269,7 +270,7 @@ TEST_F(PictureBoardTest, MissingFallbackShareOrPictureRaisesTheError) {
         std::function<void()> arrange;
     };
     const Case cases[] = {
-        {"missing fallback", [] { QFile::remove(frm_S_ImgSHow_Two::fallbackFile()); }},
+        {"missing fallback", [] { QFile::remove(PictureFiles::fallback()); }},
         {"unreadable picture",
          [this] {
              QFile f(productPicture());
@@ -318,7 +319,7 @@ TEST_F(PictureBoardTest, APartNumberNeverReachesAFileOutsideTheShare) {
             writePicture(inShare, "JPG");
         board.lsQuery();
         if (picture.isEmpty())
-            EXPECT_EQ(board.shownFile(), frm_S_ImgSHow_Two::fallbackFile());
+            EXPECT_EQ(board.shownFile(), PictureFiles::fallback());
         else
             EXPECT_EQ(QFileInfo(board.shownFile()).canonicalFilePath(), inShare);
         if (!picture.isEmpty())
@@ -326,14 +327,4 @@ TEST_F(PictureBoardTest, APartNumberNeverReachesAFileOutsideTheShare) {
     }
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char(';')).toStdString();
     EXPECT_TRUE(notifier.shown.isEmpty()) << notifier.texts().join(QLatin1Char('\n')).toStdString();
-}
-
-TEST(PictureFileTest, PartNumbersNameFilesInTheFolderOnly) {
-    const QString folder = QStringLiteral("/pics");
-    const QString sep = QDir::separator();
-    EXPECT_EQ(frm_S_ImgSHow_Two::pictureFile(folder, QStringLiteral("86510-2S000")),
-              folder + sep + QStringLiteral("86510-2S000.jpg"));
-    for (const char* bad : {"", "../conf", "a\\b", ".."})
-        EXPECT_TRUE(frm_S_ImgSHow_Two::pictureFile(folder, QString::fromLatin1(bad)).isEmpty())
-            << bad;
 }

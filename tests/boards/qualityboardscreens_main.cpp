@@ -8,6 +8,7 @@
 #include "core/localsettings.h"
 #include "core/moddb.h"
 #include "core/platform/apppaths.h"
+#include "domain/boards/picturefiles.h"
 #include "tests/support/sampleprogram.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ void writePictures(const QString& partNumber) {
     QDir().mkpath(AppPaths::file(QStringLiteral("img")));
     QImage fallback(320, 240, QImage::Format_RGB32);
     fallback.fill(QColor(0xd9, 0xdd, 0xe3));
-    fallback.save(frm_S_ImgSHow_Two::fallbackFile(), "PNG");
+    fallback.save(PictureFiles::fallback(), "PNG");
     QImage part(1200, 675, QImage::Format_RGB32);
     part.fill(Qt::white);
     QPainter p(&part);
@@ -36,9 +37,7 @@ void writePictures(const QString& partNumber) {
     p.setFont(QFont(QStringLiteral("NanumGothic"), 40, QFont::Bold));
     p.drawText(QRect(0, 560, 1200, 100), Qt::AlignCenter, partNumber);
     p.end();
-    part.save(
-        frm_S_ImgSHow_Two::pictureFile(frm_S_ImgSHow_Two::pictureFolder(QString()), partNumber),
-        "JPG");
+    part.save(PictureFiles::file(PictureFiles::folder(QString()), partNumber), "JPG");
 }
 } // namespace
 

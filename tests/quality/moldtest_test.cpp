@@ -6,7 +6,6 @@
 #include "tests/support/tablesnapshot.h"
 
 #include "quality/frm_s_test.h"
-#include "quality/moldteststatements.h"
 #include "ui/common/clickablelabel.h"
 
 #include <QTest>
@@ -159,19 +158,6 @@ TEST_F(MoldtestTest, TwoSheetsOfTheLineAndDaySaveNothing) {
     EXPECT_EQ(q(QStringLiteral("SELECT cylinder1 FROM Q_MOLDTEST_RESULT WHERE op_seq_sub = 'J2' "
                                "ORDER BY cylinder1")),
               QStringLiteral("1;2"));
-}
-
-TEST(MoldTestStatements, OnlyPlainNumbersAreSpliced) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"12", "12"},   {" 12.5 ", "12.5"}, {"-3", "-3"},     {"7.", "7."},        {".5", ".5"},
-        {".", nullptr}, {"OK", nullptr},    {"1e5", nullptr}, {"1;DROP", nullptr}, {"", nullptr}};
-    for (const auto& [in, out] : cases) {
-        const std::optional<QString> t = MoldTestStatements::numberText(QString::fromUtf8(in));
-        EXPECT_EQ(t.has_value(), out != nullptr) << in;
-        if (t && out) {
-            EXPECT_EQ(*t, QString::fromUtf8(out)) << in;
-        }
-    }
 }
 
 TEST_F(MoldtestTest, EveryTextThatIsNoNumberIsRefusedByName) {

@@ -1,48 +1,11 @@
-#include "quality/moldteststatements.h"
-
-#include "core/modfn.h"
+#include "domain/quality/moldtestvalues.h"
 
 #include <QRegularExpression>
 
-namespace MoldTestStatements {
+namespace MoldTestValues {
 
-namespace {
-QString q(const QString& value) {
-    return gfSQL_STR(value);
-}
-
-QString value(const QHash<QString, QString>& values, const QString& column) {
-    return numberText(values.value(column)).value_or(QString());
-}
-
-QString where(const QString& opSeqSub, const QString& testDate) {
-    return QStringLiteral("WHERE op_seq_sub = '") + q(opSeqSub) +
-           QStringLiteral("' AND test_date = '") + q(testDate) + QLatin1Char('\'');
-}
-
-QStringList numbered(const char* prefix, int count) {
-    QStringList l;
-    for (int n = 1; n <= count; ++n)
-        l << QLatin1String(prefix) + QString::number(n);
-    return l;
-}
-
-// The update's order: times, then the stages, then the per-shift counts group by group.
-QStringList updateColumns() {
-    QStringList l = {QStringLiteral("time_s_ju"), QStringLiteral("time_s_ya"),
-                     QStringLiteral("time_n_ju"), QStringLiteral("time_n_ya"),
-                     QStringLiteral("time_h_ju"), QStringLiteral("time_h_ya")};
-    for (int n = 1; n <= 5; ++n)
-        for (const char* p : {"cylinder", "sacul", "speed", "mm"})
-            l << QLatin1String(p) + QString::number(n);
-    for (const char* p : {"cv_ju", "shot_ju", "gadong_ju", "cv_ya", "shot_ya", "gadong_ya"})
-        l << numbered(p, 3);
-    return l;
-}
-} // namespace
-
-const QStringList& valueColumns() {
-    static const QStringList columns = [] {
+const QStringList& columns() {
+    static const QStringList list = [] {
         QStringList l;
         for (int n = 1; n <= 5; ++n)
             for (const char* p : {"cylinder", "sacul", "speed", "mm"})
@@ -55,7 +18,7 @@ const QStringList& valueColumns() {
                 l << QLatin1String(p) + QString::number(k);
         return l;
     }();
-    return columns;
+    return list;
 }
 
 Field fieldOf(const QString& column) {
@@ -126,7 +89,7 @@ std::optional<QString> numberText(const QString& value) {
 }
 
 std::optional<QString> firstNonNumber(const QHash<QString, QString>& values) {
-    for (const QString& column : valueColumns()) {
+    for (const QString& column : columns()) {
         const QString v = values.value(column);
         if (!v.trimmed().isEmpty() && !numberText(v))
             return column;
@@ -134,53 +97,4 @@ std::optional<QString> firstNonNumber(const QHash<QString, QString>& values) {
     return std::nullopt;
 }
 
-QString load(const QString& opSeqSub, const QString& testDate) {
-    QStringList l;
-    const QStringList& columns = valueColumns();
-    l << QStringLiteral("SELECT  ") + columns.front();
-    for (qsizetype i = 1; i < columns.size(); ++i)
-        l << QStringLiteral("        ,") + columns[i];
-    l << QStringLiteral("From Q_MOLDTEST_RESULT") << where(opSeqSub, testDate);
-    return l.join(QLatin1Char('\n'));
-}
-
-QString count(const QString& opSeqSub, const QString& testDate) {
-    return QStringLiteral("SELECT COUNT(*) FROM Q_MOLDTEST_RESULT\n") + where(opSeqSub, testDate);
-}
-
-QString update(const QString& opSeqSub, const QString& testDate,
-               const QHash<QString, QString>& values) {
-    QStringList l = {QStringLiteral("UPDATE Q_MOLDTEST_RESULT"), QStringLiteral("SET"),
-                     QStringLiteral("    test_date = '") + q(testDate) + QLatin1Char('\'')};
-    for (const QString& column : updateColumns()) {
-        const QString v = value(values, column);
-        if (v.isEmpty())
-            continue;
-        // The cylinder lines carry a blank after the comma.
-        const QString lead = column.startsWith(QLatin1String("cylinder")) ? QStringLiteral("    , ")
-                                                                          : QStringLiteral("    ,");
-        l << lead + column + QStringLiteral(" = ") + v;
-    }
-    l << where(opSeqSub, testDate);
-    return l.join(QLatin1Char('\n'));
-}
-
-QString insert(const QString& opSeqSub, const QString& productCode, const QString& testDate,
-               const QHash<QString, QString>& values) {
-    QStringList l = {QStringLiteral("INSERT INTO Q_MOLDTEST_RESULT("),
-                     QStringLiteral("    op_seq_sub"), QStringLiteral("    ,product_code"),
-                     QStringLiteral("    ,test_date")};
-    for (const QString& column : valueColumns())
-        l << QStringLiteral("    ,") + column;
-    l << QStringLiteral("    )VALUES(") << QStringLiteral("    '") + q(opSeqSub) + QLatin1Char('\'')
-      << QStringLiteral("    ,'") + q(productCode) + QLatin1Char('\'')
-      << QStringLiteral("    ,'") + q(testDate) + QLatin1Char('\'');
-    for (const QString& column : valueColumns()) {
-        const QString v = value(values, column);
-        l << QStringLiteral("    ,") + (v.isEmpty() ? QStringLiteral("NULL") : v);
-    }
-    l << QStringLiteral(")");
-    return l.join(QLatin1Char('\n'));
-}
-
-} // namespace MoldTestStatements
+} // namespace MoldTestValues

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "workorders/historyopener.h"
-
 #include <QDate>
 #include <QString>
 
@@ -10,16 +8,19 @@
 // are spliced as "yyyy-mm-dd", quoted values through gfSQL_STR.
 namespace HistorySql {
 
+// The three lists, whose statements differ in a few words.
+enum class List { Defects, Downtime, Results };
+
 // The processes of this terminal's work orders dated today, whatever their state, and of
 // running orders of any other date, by name.
-QString processButtons(HistoryScreen screen, const QString& ip, const QDate& today);
+QString processButtons(List list, const QString& ip, const QDate& today);
 
 // The lists; extraFilter (a filter line or empty) is appended as the last line.
 QString defects(const QDate& today, const QString& ip, const QString& extraFilter);
 QString downtime(const QDate& today, const QString& ip, const QString& extraFilter);
 QString results(const QDate& orderDate, const QString& ip, const QString& extraFilter);
 
-// The filter line of a process button on each screen (with its leading line feed).
-QString processFilter(HistoryScreen screen, const QString& processCode);
+// The filter line of a process button on each list (with its leading line feed).
+QString processFilter(List list, const QString& processCode);
 
 } // namespace HistorySql

@@ -1,5 +1,5 @@
-// The item judgement of the inspection sheet: two-sided and one-sided limits, visual items.
-#include "quality/jajujudgement.h"
+// The item judgement of the check sheet: two-sided and one-sided limits, visual items.
+#include "domain/quality/jajujudgement.h"
 
 #include <gtest/gtest.h>
 

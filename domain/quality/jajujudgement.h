@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-// The judgement of one inspection item from its first, middle and last reading against the
+// The judgement of one check item from its first, middle and last reading against the
 // item's limits. MIN and MAX are texts; a text that is not a number means no limit.
 namespace JajuJudgement {
 

@@ -1,9 +1,8 @@
-#include "boards/boardstatements.h"
+#include "domain/boards/boardsql.h"
 
-#include "core/modfn.h"
+#include "core/sqltext.h"
 
-#include <QPair>
-#include <QStringList>
+#include <QList>
 
 namespace {
 struct SubSelect {
@@ -13,41 +12,33 @@ struct SubSelect {
 };
 
 QString build(const char* outerColumn, const QList<SubSelect>& parts) {
-    QString sql;
-    const auto line = [&sql](const QString& text) { sql += QLatin1Char('\n') + text; };
-    line(QStringLiteral("SELECT"));
-    line(QString::fromLatin1(outerColumn));
-    line(QStringLiteral("FROM("));
-    for (int i = 0; i < parts.size(); ++i) {
+    SqlText s;
+    s.lines({"SELECT", outerColumn, "FROM("});
+    for (qsizetype i = 0; i < parts.size(); ++i) {
         if (i > 0)
-            line(QStringLiteral("    Union All"));
-        line(QStringLiteral("    SELECT"));
-        line(QString::fromLatin1(parts.at(i).expression));
-        line(QString::fromLatin1(parts.at(i).from));
-        line(parts.at(i).where);
+            s.line("    Union All");
+        s.lines({"    SELECT", parts.at(i).expression, parts.at(i).from}).line(parts.at(i).where);
     }
-    line(QStringLiteral(")TOTAL"));
-    return sql;
+    return s.line(")TOTAL").text();
 }
 
 QString between(const char* column, const QPair<QString, QString>& range) {
-    return QString::fromLatin1(column) + QStringLiteral(" between '") + gfSQL_STR(range.first) +
-           QStringLiteral("' AND '") + gfSQL_STR(range.second) + QStringLiteral("'");
+    return QLatin1String(column) + SqlText::quote(" between '", range.first, "' AND '") +
+           SqlText::quote("", range.second);
 }
 
 QString onDate(const char* column, const QDate& d) {
-    return QString::fromLatin1(column) + QStringLiteral(" = '") +
-           gfSQL_STR(d.toString(QStringLiteral("yyyy-MM-dd"))) + QStringLiteral("'");
+    return QLatin1String(column) + SqlText::quote(" = '", d.toString(QStringLiteral("yyyy-MM-dd")));
 }
 } // namespace
 
-QPair<QString, QString> BoardStatements::monthRange(const QDate& today, int shift) {
+QPair<QString, QString> BoardSql::monthRange(const QDate& today, int shift) {
     const QDate first = QDate(today.year(), today.month(), 1).addMonths(shift);
     return {first.toString(QStringLiteral("yyyy-MM-01")),
             first.addMonths(1).addDays(-1).toString(QStringLiteral("yyyy-MM-dd"))};
 }
 
-QString BoardStatements::suju(const QDate& today) {
+QString BoardSql::suju(const QDate& today) {
     const char* sujuFrom = "    FROM P_PRODUCT_SUJU_TALVEN P_PSJ";
     const char* culhaFrom = "    FROM P_PRODUCT_CULHA P_PC";
     const char* sujuWhere = "    WHERE P_PSJ.Chulha_date";
@@ -65,7 +56,7 @@ QString BoardStatements::suju(const QDate& today) {
                    between(sujuWhere, monthRange(today, 1))}});
 }
 
-QString BoardStatements::sangsan(const QDate& today) {
+QString BoardSql::sangsan(const QDate& today) {
     const char* jisiFrom = "    FROM B_JAKUPJISI_MASTER P_PSJ";
     const char* sangsanFrom = "    FROM P_SangSan_Master P_PC";
     const char* jisiWhere = "    WHERE P_PSJ.jisi_date";

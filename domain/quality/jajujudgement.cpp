@@ -1,4 +1,4 @@
-#include "quality/jajujudgement.h"
+#include "domain/quality/jajujudgement.h"
 
 #include <cmath>
 
