@@ -2,12 +2,25 @@
 
 #include "core/modfn.h"
 
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+} // namespace
+
+SqlText SqlText::crlfEnded() {
+    SqlText s;
+    s.crlfEnded_ = true;
+    return s;
+}
+
 SqlText& SqlText::line(const char* text) {
     return line(QString::fromUtf8(text));
 }
 
 SqlText& SqlText::line(const QString& text) {
-    text_ += QLatin1Char('\n') + text;
+    if (crlfEnded_)
+        text_ += text + kCrLf;
+    else
+        text_ += QLatin1Char('\n') + text;
     return *this;
 }
 
@@ -29,7 +42,10 @@ SqlText& SqlText::values(std::initializer_list<QString> values, bool closes) {
 }
 
 SqlText& SqlText::append(const QString& text) {
-    text_ += text;
+    if (crlfEnded_ && text_.endsWith(kCrLf))
+        text_.insert(text_.size() - kCrLf.size(), text);
+    else
+        text_ += text;
     return *this;
 }
 

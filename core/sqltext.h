@@ -12,6 +12,11 @@
 // through gfSQL_STR.
 class SqlText {
 public:
+    SqlText() = default;
+    // Text whose lines each end with a carriage return and line feed instead of beginning
+    // with a line feed, the form a few statements have always been sent in.
+    static SqlText crlfEnded();
+
     SqlText& line(const char* text);
     SqlText& line(const QString& text);
     SqlText& lines(std::initializer_list<const char*> texts);
@@ -32,4 +37,5 @@ public:
 
 private:
     QString text_;
+    bool crlfEnded_ = false;
 };

@@ -1,15 +1,14 @@
 #include "workorders/frm_s_jakup.h"
 
 #include "core/modbas.h"
-#include "core/moddb.h"
 #include "core/platform/clock.h"
+#include "domain/workorders/orderentry.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/frm_msg_001.h"
 #include "ui/common/frmkey2_englishandnum.h"
 #include "ui/common/modfnwidgets.h"
 #include "ui/common/spreadcelltype.h"
 #include "ui/common/spreadview.h"
-#include "workorders/jakupstatements.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -143,8 +142,8 @@ void frm_S_Jakup::typePumbun() {
 }
 
 void frm_S_Jakup::lsQuery() {
-    m_ss->SetbindRS(JakupStatements::products(txtprocess_code->text(), txtequipment_code->text(),
-                                              txtPumbun->text(), Clock::today()),
+    m_ss->SetbindRS(JakupSql::products(txtprocess_code->text(), txtequipment_code->text(),
+                                       txtPumbun->text(), Clock::today()),
                     objectName());
 }
 
@@ -156,12 +155,12 @@ void frm_S_Jakup::cmdSave_Click() {
         return;
     }
     const std::optional<qint32> qty =
-        JakupStatements::orderQuantity(m_ss->ValueWithColID(QStringLiteral("지시수량"), row));
+        OrderEntry::quantity(m_ss->ValueWithColID(QStringLiteral("지시수량"), row));
     if (!qty) {
         tell(QStringLiteral("지시수량이 너무 큽니다."), this);
         return;
     }
-    JakupStatements::NewOrder o;
+    JakupSql::NewOrder o;
     o.processCode = txtprocess_code->text();
     o.equipmentCode = txtequipment_code->text().trimmed();
     o.productCode = m_ss->TextWithColID(QStringLiteral("product_code"), row);
@@ -169,27 +168,16 @@ void frm_S_Jakup::cmdSave_Click() {
     o.orderQty = *qty;
     o.userId = gsUSER_ID;
     o.now = Clock::now();
-    const QString day = o.now.toString(QStringLiteral("yyyyMMdd"));
-    // The number is read inside the save's transaction and stays locked until it commits.
-    DailyNumber::Check number = DailyNumber::Check::Invalid;
-    const auto build = [&](const QString& prodNo, QStringList* batch) {
-        number = DailyNumber::check(prodNo, day);
-        if (number != DailyNumber::Check::Usable)
-            return false;
-        o.prodNo = prodNo;
-        *batch = {JakupStatements::orderInsert(o)};
-        gsSQLs = *batch;
-        return true;
-    };
-    gsSQLs.clear();
-    const NumberedBatch r = gfEXEC_SQLS_NUMBERED(
-        JakupStatements::orderNumber(day, DailyNumber::Lock::Held), build, objectName(), 1);
-    if (r == NumberedBatch::Written) {
+    switch (OrderEntry::save(o, objectName())) {
+    case OrderEntry::Saved::Yes:
         tell(QStringLiteral("저장이 완료되었습니다."), this);
         close();
-    } else if (r == NumberedBatch::Refused && number == DailyNumber::Check::Exhausted) {
-        tell(JakupStatements::orderNumbersUsedUpMessage(), this);
-    } else {
+        break;
+    case OrderEntry::Saved::NumbersUsedUp:
+        tell(OrderEntry::numbersUsedUpMessage(), this);
+        break;
+    case OrderEntry::Saved::Failed:
         tell(QStringLiteral("저장 실패"), this);
+        break;
     }
 }

@@ -5,6 +5,7 @@
 #include "core/moddb.h"
 #include "core/modip.h"
 #include "core/platform/clock.h"
+#include "domain/workorders/workorderlistsql.h"
 #include "ui/common/buttoncolor.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/frm_msg_002.h"
@@ -15,7 +16,6 @@
 #include "workorders/reportopener.h"
 #include "workorders/workorderactions.h"
 #include "workorders/workorderlistgrid.h"
-#include "workorders/workorderlistsql.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

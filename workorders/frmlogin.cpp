@@ -5,6 +5,7 @@
 #include "core/moddb.h"
 #include "core/modfn.h"
 #include "core/notifier.h"
+#include "domain/workorders/loginsql.h"
 #include "ui/common/frmkey2_englishandnum.h"
 #include "ui/common/messagebox.h"
 #include "ui/common/modfnwidgets.h"
@@ -27,7 +28,6 @@ FrmLogIn::AfterLogin& afterLogin() {
     return open;
 }
 constexpr int kBackspace = 10;
-const QString kCrLf = QStringLiteral("\r\n");
 
 bool isEnter(const QKeyEvent* e) {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -113,16 +113,8 @@ void FrmLogIn::layOutControls() {
         move(screen->availableGeometry().center() - rect().center());
 }
 
-QString FrmLogIn::memberCheckStatement(const QString& employeeNo, const QString& password) {
-    return QStringLiteral("SELECT EMP.idx, emp.emp_power,emp.employee_name ") + kCrLf +
-           QStringLiteral("FROM B_EMPLOYEE EMP") + kCrLf + QStringLiteral("WHERE employee_no = ") +
-           kCrLf + QLatin1Char('\'') + gfSQL_STR(employeeNo) + QLatin1Char('\'') + kCrLf +
-           QStringLiteral("AND pwd = ") + kCrLf + QLatin1Char('\'') + gfSQL_STR(password) +
-           QLatin1Char('\'') + kCrLf;
-}
-
 bool FrmLogIn::gfMEMBER_CHECK(const QString& employeeNo, const QString& password) {
-    gsSQL = memberCheckStatement(employeeNo, password);
+    gsSQL = LoginSql::memberCheck(employeeNo, password);
     if (!gfOPEN_QUERY(gsSQL, false)) {
         // The query's failure was shown and logged; this adds where it happened.
         gfERR_LOG(DbError{}, QString(), caption());

@@ -22,9 +22,6 @@ public:
     ~FrmLogIn() override;
 
     static QString caption() { return QStringLiteral(" 로그인"); }
-    // The member check's statement for an upper-cased number and password.
-    static QString memberCheckStatement(const QString& employeeNo, const QString& password);
-
     // True when an employee row matches; the name found becomes employeeName().
     bool gfMEMBER_CHECK(const QString& employeeNo, const QString& password);
     QString employeeName() const { return m_employeeName; }

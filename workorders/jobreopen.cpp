@@ -1,8 +1,8 @@
 #include "workorders/workorderactions.h"
 
 #include "core/moddb.h"
+#include "domain/workorders/workordersql.h"
 #include "ui/common/frm_msg_001.h"
-#include "workorders/workorderstatements.h"
 
 namespace WorkOrderActions {
 
@@ -16,7 +16,7 @@ bool reopenJob(const ListSelection& s, const QString& location, QString* opSeqSu
         return false;
     }
     // The running job's number, read once to test it and again to take it.
-    const QString statement = WorkOrderStatements::runningJob(s.seq);
+    const QString statement = WorkOrderSql::runningJob(s.seq);
     QString job;
     if (!gfGET_VALUE(statement, location).toString().isEmpty())
         job = gfGET_VALUE(statement, location).toString();

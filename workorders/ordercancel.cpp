@@ -2,8 +2,8 @@
 
 #include "core/modbas.h"
 #include "core/moddb.h"
+#include "domain/workorders/workordersql.h"
 #include "ui/common/frm_msg_001.h"
-#include "workorders/workorderstatements.h"
 
 namespace WorkOrderActions {
 
@@ -13,7 +13,7 @@ bool cancelOrder(const ListSelection& s, const QString& location) {
         return false;
     }
     // Exactly one order row may go: any other count rolls the delete back.
-    gsSQLs = {WorkOrderStatements::cancelOrder(s.prodNo, s.seq)};
+    gsSQLs = {WorkOrderSql::cancelOrder(s.prodNo, s.seq)};
     const bool ok = gfEXEC_SQLS_COUNT(gsSQLs, location, 1);
     showWorkerMessage(
         ok ? QStringLiteral("작업취소가 완료되었습니다.") : QStringLiteral("취소 실패"), nullptr);

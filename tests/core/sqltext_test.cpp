@@ -21,3 +21,10 @@ TEST(SqlTextTest, LinesQuotedValuesAndTheFirstFeed) {
     EXPECT_EQ(SqlText::quote("'", QStringLiteral("a'"), "',"), QStringLiteral("'a''',"));
     EXPECT_TRUE(SqlText().joined().isEmpty());
 }
+
+TEST(SqlTextTest, CrLfEndedLines) {
+    SqlText s = SqlText::crlfEnded();
+    s.line("SELECT a").quoted("WHERE b = '", QStringLiteral("x'\ny")).append(" AND c = 1");
+    EXPECT_EQ(s.text(), QStringLiteral("SELECT a\r\nWHERE b = 'x''\ny' AND c = 1\r\n"));
+    EXPECT_EQ(s.joined(), s.text());
+}

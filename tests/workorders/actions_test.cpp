@@ -7,8 +7,8 @@
 #include "core/embeddeddialect.h"
 #include "core/platform/clock.h"
 #include "db/dbscripts.h"
+#include "domain/workorders/jobstart.h"
 #include "ui/common/clsspread.h"
-#include "ui/common/jobstartsql.h"
 #include "ui/common/spreadview.h"
 #include "workorders/frm_s_jakup.h"
 #include "workorders/workorderactions.h"
@@ -205,7 +205,7 @@ TEST_F(ActionsTest, TheThousandthJobOfADateIsRefused) {
     EXPECT_FALSE(WorkOrderActions::startJob(
         waiting(QStringLiteral("20240305001"), QStringLiteral("EQ1"), QStringLiteral("2024-03-05")),
         kList, &job));
-    EXPECT_EQ(messages, QStringList{jobNumbersUsedUpMessage()});
+    EXPECT_EQ(messages, QStringList{JobStart::numbersUsedUpMessage()});
     EXPECT_TRUE(job.isEmpty());
     EXPECT_EQ(endYn(QStringLiteral("20240305001")), QStringLiteral("1"));
     EXPECT_EQ(runs(), QStringLiteral("1"));

@@ -4,10 +4,10 @@
 #include "tests/workorders/workorderfixture.h"
 
 #include "core/platform/clock.h"
+#include "domain/workorders/orderentry.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/spreadview.h"
 #include "workorders/frm_s_jakup.h"
-#include "workorders/jakupstatements.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -141,7 +141,7 @@ TEST_F(JakupTest, RefusedAndFailedSavesStoreNothingAndKeepTheScreen) {
                                        "('20240305999', 'X1')"),
                         QStringLiteral("set-up"));
          },
-         true, JakupStatements::orderNumbersUsedUpMessage()},
+         true, OrderEntry::numbersUsedUpMessage()},
         {"seq taken by another order",
          [] {
              gfEXEC_SQL(QStringLiteral("DELETE FROM B_JAKUPJISI_MASTER;\n"

@@ -2,6 +2,7 @@
 // number, the digit pad and the full keyboard, the three-attempt rule.
 #include "core/modbas.h"
 #include "core/moddb.h"
+#include "domain/workorders/loginsql.h"
 #include "tests/support/hostiletexts.h"
 #include "tests/workorders/terminalfixture.h"
 #include "ui/common/frmkey2_englishandnum.h"
@@ -41,16 +42,6 @@ protected:
 };
 } // namespace
 
-TEST_F(LoginTest, MemberCheckStatementQuotesBothValuesOnce) {
-    EXPECT_EQ(FrmLogIn::memberCheckStatement(QStringLiteral("O'NEIL"), QStringLiteral("A'B")),
-              QStringLiteral("SELECT EMP.idx, emp.emp_power,emp.employee_name \r\n"
-                             "FROM B_EMPLOYEE EMP\r\n"
-                             "WHERE employee_no = \r\n"
-                             "'O''NEIL'\r\n"
-                             "AND pwd = \r\n"
-                             "'A''B'\r\n"));
-}
-
 TEST_F(LoginTest, SuccessfulLoginsGreetRecordTheNumberAndOpenTheList) {
     struct Case {
         QString code, pass;
@@ -83,8 +74,7 @@ TEST_F(LoginTest, SuccessfulLoginsGreetRecordTheNumberAndOpenTheList) {
         ASSERT_EQ(notifier.texts(), QStringList{c.greeting});
         EXPECT_EQ(notifier.shown.value(0).title, QStringLiteral("알림"));
         EXPECT_EQ(gsUSER_ID, c.userId);
-        EXPECT_EQ(gsSQL, c.queried ? FrmLogIn::memberCheckStatement(c.userId, c.pass.toUpper())
-                                   : QString());
+        EXPECT_EQ(gsSQL, c.queried ? LoginSql::memberCheck(c.userId, c.pass.toUpper()) : QString());
         EXPECT_TRUE(windows.isEmpty());
         EXPECT_TRUE(login.isHidden());
         ASSERT_NE(list(), nullptr);

@@ -9,7 +9,6 @@
 #include "ui/common/spreadmodel.h"
 #include "ui/common/spreadview.h"
 #include "workorders/frm_s_jakupjisi_list.h"
-#include "workorders/workorderlistsql.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -332,73 +331,6 @@ TEST_F(WorkListTest, CountdownFlagReachesThePublicMember) {
     EXPECT_FALSE(list.lvStartPop);
     list.setProperty("lvStartPop", true);
     EXPECT_TRUE(list.lvStartPop);
-}
-
-TEST(WorkOrderListSqlTest, ButtonStatementsAsSent) {
-    const QString source = QStringLiteral("\nFROM(\nSELECT distinct\n    equipment_code as "
-                                          "equipment_code,\n    process_code As process_code\nFrom "
-                                          "B_EQUIPMENT_TIME\n) B_ET\nJOIN B_EQUIPMENT B_E ON "
-                                          "B_E.equipment_code = B_ET.equipment_code\nJOIN "
-                                          "B_PROCESS B_PRO ON B_PRO.process_code = "
-                                          "B_ET.process_code");
-    EXPECT_EQ(WorkOrderListSql::processButtons(QStringLiteral("10.0.0.5")),
-              QStringLiteral("\nSELECT\n    B_ET.process_code as process_code,\n    "
-                             "B_PRO.process_name as process_name") +
-                  source +
-                  QStringLiteral("\nWHERE B_E.ipaddress = '10.0.0.5'\nGROUP BY B_ET.process_code, "
-                                 "B_PRO.process_name"));
-    EXPECT_EQ(WorkOrderListSql::equipmentButtons(QStringLiteral("10.0.0.5"), QStringLiteral("O'1")),
-              QStringLiteral("\nSELECT\n    B_ET.equipment_code as 설비코드,\n    "
-                             "B_E.equipment_name as 설비명") +
-                  source +
-                  QStringLiteral("\nWHERE B_E.ipaddress = '10.0.0.5'\nand B_PRO.process_code = "
-                                 "'O''1'"));
-    EXPECT_EQ(WorkOrderListSql::rowEquipment(QStringLiteral("10.0.0.5"), QStringLiteral("P1"),
-                                             QStringLiteral("E'1"), QStringLiteral("2024-03-05")),
-              QStringLiteral("\nSELECT DISTINCT ISNULL(B_EQ.equipment_code,'') AS [설비코드], "
-                             "B_EQ.equipment_name AS [설비명]\nFROM B_PROCESS B_PR\nJOIN "
-                             "b_jakupjisi_master b_ET ON B_PR.process_code = b_ET.process_code\n"
-                             "JOIN B_EQUIPMENT B_EQ ON b_ET.equipment_code = B_EQ.equipment_code\n"
-                             "WHERE 1=1\nAND B_EQ.ipaddress = '10.0.0.5'\nAND b_ET.process_code = "
-                             "'P1'\nand B_EQ.equipment_code = 'E''1'\nand jisi_date = "
-                             "'2024-03-05'"));
-}
-
-TEST(WorkOrderListSqlTest, ListVariantsDifferInTheCrewColumnAndTheFilter) {
-    const QDate today(2024, 3, 1);
-    const QString ip = QStringLiteral("10.0.0.5");
-    const QString filter =
-        WorkOrderListSql::equipmentFilter(QStringLiteral("E1"), QStringLiteral("P'1"));
-    EXPECT_EQ(filter,
-              QStringLiteral("\nAND B_JAK.equipment_code = 'E1'\nAND B_JAK.process_code = 'P''1'"));
-    EXPECT_EQ(WorkOrderListSql::processFilter(QStringLiteral("P1")),
-              QStringLiteral("\nAND B_PR.process_code = 'P1'"));
-    const QStringList all =
-        WorkOrderListSql::orders(today, ip, false, QString()).split(QLatin1Char('\n'));
-    const QStringList filtered =
-        WorkOrderListSql::orders(today, ip, true, filter).split(QLatin1Char('\n'));
-    // The filtered variant: one crew line instead of two, the filter's two lines at the end.
-    ASSERT_EQ(filtered.size(), all.size() + 1);
-    const QString conditions = QStringLiteral(
-        "WHERE ((B_JAK.jisi_date <> '2024-03-01' AND B_JAK.end_yn = '2') OR B_JAK.jisi_date = "
-        "'2024-03-01' or B_JAK.jisi_date = '2024-02-29')\nand  B_E.ipaddress = '10.0.0.5'\nand "
-        "b_jak.order_qty <> '0'");
-    EXPECT_TRUE(
-        all.join(QLatin1Char('\n'))
-            .endsWith(conditions + QStringLiteral("\n ORDER BY [작업지시번호],[지시번호]")));
-    EXPECT_TRUE(filtered.join(QLatin1Char('\n'))
-                    .endsWith(conditions + filter +
-                              QStringLiteral("\n ORDER BY [작업지시번호],[지시번호]")));
-    const int crew =
-        int(all.indexOf(QStringLiteral("    CASE WHEN P_SM.employee_su IS NOT NULL THEN "
-                                       "P_SM.employee_su")));
-    ASSERT_GT(crew, 0);
-    EXPECT_EQ(all[crew + 1], QStringLiteral("ELSE B_JAK.employee_su END as [작업인원],"));
-    EXPECT_EQ(filtered[crew], QStringLiteral("    B_JAK.EMPLOYEE_Su as [작업인원],"));
-    EXPECT_EQ(all.mid(0, crew), filtered.mid(0, crew));
-    EXPECT_EQ(all.mid(crew + 2, all.size() - crew - 6),
-              filtered.mid(crew + 1, all.size() - crew - 6));
-    EXPECT_TRUE(all.first().isEmpty()); // a line feed before every line
 }
 
 namespace {

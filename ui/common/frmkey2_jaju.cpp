@@ -1,5 +1,7 @@
 #include "ui/common/frmkey2_jaju.h"
 
+#include "domain/common/keypad.h"
+
 #include <QPushButton>
 
 frmKey2_jaju::frmKey2_jaju(QWidget* parent) : KeyboardBase(parent, QStringLiteral("frmKey2_jaju")) {
@@ -26,26 +28,14 @@ frmKey2_jaju::frmKey2_jaju(QWidget* parent) : KeyboardBase(parent, QStringLitera
     resize(420, 440);
 }
 
-bool frmKey2_jaju::isJudgement() const {
-    return display() == QLatin1String("OK") || display() == QLatin1String("NG");
-}
-
 void frmKey2_jaju::typeDigit(const QString& digit) {
-    if (isJudgement())
-        setDisplay(QString());
-    append(digit);
+    setDisplay(Keypad::typeDigit(display(), digit));
 }
 
 void frmKey2_jaju::typePoint() {
-    if (isJudgement())
-        setDisplay(QString());
-    if (!display().isEmpty())
-        append(QStringLiteral("."));
+    setDisplay(Keypad::typePoint(display()));
 }
 
 void frmKey2_jaju::backspaceJudgement() {
-    if (isJudgement())
-        setDisplay(QString());
-    else
-        backspace();
+    setDisplay(Keypad::judgementBackspace(display()));
 }

@@ -11,7 +11,6 @@ public:
     explicit frmKey2_jaju(QWidget* parent);
 
 private:
-    bool isJudgement() const;
     void typeDigit(const QString& digit);
     void typePoint();
     void backspaceJudgement();

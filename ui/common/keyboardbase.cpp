@@ -1,5 +1,6 @@
 #include "ui/common/keyboardbase.h"
 
+#include "domain/common/keypad.h"
 #include "ui/common/modal.h"
 
 #include <QGridLayout>
@@ -74,13 +75,11 @@ void KeyboardBase::append(const QString& text) {
 }
 
 void KeyboardBase::backspace() {
-    const QString t = display();
-    if (!t.isEmpty())
-        setDisplay(t.left(t.size() - 1));
+    setDisplay(Keypad::backspace(display()));
 }
 
 void KeyboardBase::enter() {
-    if (display().isEmpty())
+    if (!Keypad::accepts(display()))
         return;
     KEYPAD_no = display();
     accept();

@@ -2,7 +2,7 @@
 
 #include "core/modbas.h"
 #include "core/moddb.h"
-#include "core/modfn.h"
+#include "domain/common/menusql.h"
 #include "ui/common/imeenglishfilter.h"
 
 #include <QWidget>
@@ -30,25 +30,6 @@ void gfIME_ENGLISH(QWidget* textBox) {
         new ImeEnglishFilter(textBox);
 }
 
-QString authorityStatement(const QString& screenName, const QString& prefix,
-                           const QString& userId) {
-    QString sql;
-    sql += QStringLiteral("\nSelect");
-    sql += QStringLiteral("\n    CAST(authority_s as varchar)+CAST(authority_i as varchar "
-                          ")+CAST(authority_u as varchar)+CAST(authority_d as varchar)");
-    sql += QStringLiteral("\nFrom");
-    sql += QStringLiteral("\n    B_Authority");
-    sql += QStringLiteral("\nWhere");
-    sql += QStringLiteral("\n    form_name='") + gfSQL_STR(screenName) + QStringLiteral("'");
-    sql += QStringLiteral("\nAND");
-    sql += QStringLiteral("\n    form_code LIKE '") + gfSQL_STR(prefix) + QStringLiteral("%'");
-    if (userId.toUpper() != masterCode()) {
-        sql += QStringLiteral("\nAND");
-        sql += QStringLiteral("\n    employee_no='") + gfSQL_STR(userId) + QStringLiteral("'");
-    }
-    return sql;
-}
-
 void applyAuthority(QWidget* screen, const QString& rights, const QString& userId) {
     for (const char* name : kButtons)
         if (auto* w = screen->findChild<QWidget*>(QString::fromLatin1(name)))
@@ -71,12 +52,9 @@ void gfMENU_AUTHORITY(const QString& screenName, const QString& caption, QWidget
     Q_UNUSED(caption);
     if (!screen)
         return;
-    const QString prefix =
-        gfGET_VALUE(QStringLiteral("SELECT ISNULL(MAX(LEFT(form_code,5)), '00000') FROM B_MENU"),
-                    screenName)
-            .toString();
+    const QString prefix = gfGET_VALUE(MenuSql::version(), screenName).toString();
     const QString rights =
-        gfGET_VALUE(authorityStatement(screenName, prefix, gsUSER_ID), screenName).toString();
+        gfGET_VALUE(MenuSql::authority(screenName, prefix, gsUSER_ID), screenName).toString();
     applyAuthority(screen, rights, gsUSER_ID);
     screen->setWindowState(screen->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
 }

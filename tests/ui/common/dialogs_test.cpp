@@ -11,7 +11,6 @@
 #include "ui/common/frm_msg_004.h"
 #include "ui/common/frm_msg_end.h"
 #include "ui/common/frm_msg_start.h"
-#include "ui/common/jobstartsql.h"
 #include "ui/common/modal.h"
 
 #include <QEventLoop>
@@ -221,13 +220,19 @@ protected:
         ASSERT_TRUE(gfDB_OPEN());
         gsUSER_ID = QStringLiteral("E07");
     }
-    // Presses yes on frm_MSG_003 for the sequence; records message boxes and whether it closed.
+    // Presses yes on frm_MSG_003 for the sequence; records message boxes, the texts of
+    // message dialogs and whether it closed.
     void answerYes(const QString& seq) {
         ScopedModalHandler scope([&](QDialog& d) {
             if (auto* box = qobject_cast<QMessageBox*>(&d)) {
                 boxes << box->windowTitle() + QLatin1Char('|') + box->text();
                 icons << box->icon();
                 return int(QMessageBox::Ok);
+            }
+            if (d.objectName() != QLatin1String("frm_MSG_003")) {
+                boxes << d.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
+                press(d, "Command14");
+                return d.result();
             }
             int closes = 0;
             QObject::connect(&d, &QDialog::finished, &d, [&closes] { ++closes; });
@@ -296,6 +301,19 @@ TEST_F(ContinueTest, FailuresWriteNothingAndKeepTheDialogOpen) {
     }
 }
 
+// Another terminal started the order since the dialog opened: the start, checked again under
+// the numbering lock, is refused and the dialog stays open.
+TEST_F(ContinueTest, AnOrderRunningAlreadyIsNotStartedTwice) {
+    ASSERT_TRUE(
+        gfEXEC_SQL(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET end_yn = '2' WHERE seq = 'S0001'"),
+                   QStringLiteral("set-up")));
+    answerYes(QStringLiteral("S0001"));
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("이미 진행중인 작업입니다.")});
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(aa, QString());
+    EXPECT_EQ(q(QStringLiteral("SELECT COUNT(*) FROM P_SANGSAN_MASTER")), QStringLiteral("1"));
+}
+
 TEST_F(ContinueTest, NoAnswersCancelAndWritesNothing) {
     ScopedModalHandler scope([&](QDialog& d) {
         press(d, "Command1");
@@ -306,38 +324,6 @@ TEST_F(ContinueTest, NoAnswersCancelAndWritesNothing) {
     d.showModal();
     EXPECT_EQ(d.AA, QStringLiteral("Cancel"));
     EXPECT_EQ(q(QStringLiteral("SELECT COUNT(*) FROM P_SANGSAN_MASTER")), QStringLiteral("1"));
-}
-
-TEST(JobStartStatements, TextLineByLine) {
-    EXPECT_EQ(frm_MSG_003::orderStatement(QStringLiteral("S'1")),
-              QStringLiteral("\nselect\n    prod_no,\n    process_code,\n    product_code,\n    "
-                             "order_qty ,\n    jisi_date,"
-                             "\n    employee_No,\n    employee_su,\n    equipment_code\nFrom "
-                             "B_JAKUPJISI_MASTER\nwhere seq = 'S''1'"));
-    EXPECT_EQ(
-        frm_MSG_003::orderUpdateStatement(QStringLiteral("S1")),
-        QStringLiteral("\nupdate B_JAKUPJISI_MASTER set\n    end_yn = '2'\nwhere seq = 'S1'"));
-    EXPECT_EQ(jobNumberStatement(QStringLiteral("20240305")),
-              QStringLiteral("\nSELECT \n    CASE WHEN MAX(OP_SEQ) IS NULL THEN '20240305'+'001' "
-                             "ELSE  LEFT(max(OP_SEQ),8) + "
-                             "RIGHT('000' + CAST(RIGHT(MAX(OP_SEQ),3) + 1 AS VARCHAR(12)),3) "
-                             "END\nFrom\n    P_SANGSAN_MASTER"
-                             "\nWHERE\n    OP_SEQ like '20240305%'"));
-    JobStartValues v;
-    v.prodNo = QStringLiteral("P'1");
-    v.userId = QStringLiteral("E07");
-    v.now = QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9));
-    const QStringList lines = jobStartInsertStatement(v).split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 1 + 2 + 22 + 1 + 22);
-    EXPECT_EQ(lines[1], QStringLiteral("Insert Into  P_SANGSAN_MASTER"));
-    EXPECT_EQ(lines[2], QStringLiteral("("));
-    EXPECT_EQ(lines[3], QStringLiteral("    Prod_no,"));
-    EXPECT_EQ(lines[24], QStringLiteral("    User_id )"));
-    EXPECT_EQ(lines[25], QStringLiteral(" Values "));
-    EXPECT_EQ(lines[26], QStringLiteral("    ('P''1',"));
-    EXPECT_EQ(lines[26 + 12], QStringLiteral("    '07:08',"));
-    EXPECT_EQ(lines[26 + 20], QStringLiteral("    '070809',"));
-    EXPECT_EQ(lines[47], QStringLiteral("    'E07')"));
 }
 
 TEST_F(ContinueTest, EveryStatementOfTheNextJobsStartFailsItAsAWhole) {

@@ -2,20 +2,21 @@
 #include "tests/core/tsql/corpusgen/corpusentries.h"
 
 #include "core/startup/startupsequence.h"
-#include "ui/common/modfnwidgets.h"
+#include "domain/common/menusql.h"
 
 QList<CorpusEntry> commonEntries() {
     return {
         {"menu_rights",
          [] {
-             return authorityStatement(QStringLiteral("frm_S_dayReport"), QStringLiteral("00001"),
+             return MenuSql::authority(QStringLiteral("frm_S_dayReport"), QStringLiteral("00001"),
                                        QStringLiteral("E01"));
          }},
         {"menu_rights_master",
          [] {
-             return authorityStatement(QStringLiteral("frm_S_dayReport"), QStringLiteral("00001"),
+             return MenuSql::authority(QStringLiteral("frm_S_dayReport"), QStringLiteral("00001"),
                                        masterCode().toLower());
          }},
+        {"menu_version", [] { return MenuSql::version(); }},
         {"startup_clock", [] { return StartupSequence::clockStatement(); }},
     };
 }

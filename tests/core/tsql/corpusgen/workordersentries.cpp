@@ -2,12 +2,12 @@
 #include "tests/core/tsql/corpusgen/corpusentries.h"
 
 #include "domain/common/dailynumber.h"
-#include "ui/common/frm_msg_003.h"
-#include "ui/common/jobstartsql.h"
-#include "workorders/frmlogin.h"
-#include "workorders/jakupstatements.h"
-#include "workorders/workorderlistsql.h"
-#include "workorders/workorderstatements.h"
+#include "domain/workorders/jakupsql.h"
+#include "domain/workorders/jobstart.h"
+#include "domain/workorders/jobstartsql.h"
+#include "domain/workorders/loginsql.h"
+#include "domain/workorders/workorderlistsql.h"
+#include "domain/workorders/workordersql.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -20,7 +20,7 @@ QString jobStartInsert() {
     v.prodNo = QStringLiteral("20240305001");
     v.seq = kSeq;
     v.opSeq = QStringLiteral("20240305002");
-    v.opSeqSub = firstSubJob(v.opSeq);
+    v.opSeqSub = JobStart::firstSubJob(v.opSeq);
     v.processCode = QStringLiteral("0001");
     v.equipmentCode = QStringLiteral("EQ1");
     v.productCode = QStringLiteral("P1");
@@ -30,12 +30,12 @@ QString jobStartInsert() {
     v.employeeNo = QStringLiteral("E01");
     v.userId = QStringLiteral("E01");
     v.now = QDateTime(kToday, QTime(10, 0, 0));
-    return jobStartInsertStatement(v);
+    return JobStartSql::insert(v);
 }
 
 // The next work order of the day for the fixture's product on its equipment.
 QString orderInsert() {
-    JakupStatements::NewOrder o;
+    JakupSql::NewOrder o;
     o.prodNo = QStringLiteral("20240305002");
     o.processCode = QStringLiteral("0001");
     o.equipmentCode = QStringLiteral("EQ1");
@@ -44,35 +44,34 @@ QString orderInsert() {
     o.orderQty = 100;
     o.userId = QStringLiteral("E01");
     o.now = QDateTime(kToday, QTime(10, 0, 0));
-    return JakupStatements::orderInsert(o);
+    return JakupSql::orderInsert(o);
 }
 
 } // namespace
 
 QList<CorpusEntry> workordersEntries() {
     return {
-        {"cancel_order", [] { return WorkOrderStatements::cancelOrder(kProdNo, kSeq); }},
-        {"continue_read_order", [] { return frm_MSG_003::orderStatement(kSeq); }},
-        {"continue_update_order", [] { return frm_MSG_003::orderUpdateStatement(kSeq); }},
+        {"cancel_order", [] { return WorkOrderSql::cancelOrder(kProdNo, kSeq); }},
+        {"continue_read_order", [] { return JobStartSql::orderBySeq(kSeq); }},
+        {"continue_update_order", [] { return JobStartSql::startOrderBySeq(kSeq); }},
         {"create_order_insert", orderInsert},
         {"create_order_number",
-         [] {
-             return JakupStatements::orderNumber(QStringLiteral("20240305"),
-                                                 DailyNumber::Lock::Held);
-         }},
+         [] { return JakupSql::orderNumber(QStringLiteral("20240305"), DailyNumber::Lock::Held); }},
         {"create_order_products",
          [] {
-             return JakupStatements::products(QStringLiteral("0001"), QStringLiteral("EQ1"),
-                                              QString(), kToday);
+             return JakupSql::products(QStringLiteral("0001"), QStringLiteral("EQ1"), QString(),
+                                       kToday);
          }},
-        {"reopen_running_job", [] { return WorkOrderStatements::runningJob(kSeq); }},
-        {"start_equipment_busy",
-         [] { return WorkOrderStatements::equipmentBusy(QStringLiteral("EQ1")); }},
+        {"order_run_lookup", [] { return WorkOrderSql::runningJob(kSeq); }},
+        {"reopen_running_job", [] { return WorkOrderSql::runningJob(kSeq); }},
+        {"start_equipment_busy", [] { return WorkOrderSql::equipmentBusy(QStringLiteral("EQ1")); }},
         {"start_insert_run", jobStartInsert},
         {"start_number_run",
-         [] { return jobNumberStatement(QStringLiteral("20240305"), DailyNumber::Lock::Held); }},
-        {"start_order_state", [] { return WorkOrderStatements::orderState(kProdNo, kSeq); }},
-        {"start_update_order", [] { return WorkOrderStatements::startOrder(kProdNo, kSeq); }},
+         [] {
+             return JobStartSql::jobNumber(QStringLiteral("20240305"), DailyNumber::Lock::Held);
+         }},
+        {"start_order_state", [] { return WorkOrderSql::orderState(kProdNo, kSeq); }},
+        {"start_update_order", [] { return WorkOrderSql::startOrder(kProdNo, kSeq); }},
         {"worklist_equipment",
          [] { return WorkOrderListSql::equipmentButtons(kIp, QStringLiteral("0001")); }},
         {"worklist_equipment_check",
@@ -89,8 +88,6 @@ QList<CorpusEntry> workordersEntries() {
          }},
         {"worklist_process_buttons", [] { return WorkOrderListSql::processButtons(kIp); }},
         {"login_member",
-         [] {
-             return FrmLogIn::memberCheckStatement(QStringLiteral("E01"), QStringLiteral("PW"));
-         }},
+         [] { return LoginSql::memberCheck(QStringLiteral("E01"), QStringLiteral("PW")); }},
     };
 }

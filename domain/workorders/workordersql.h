@@ -2,9 +2,8 @@
 
 #include <QString>
 
-// The statements of the work order list's actions on its active row, each built line by
-// line (a line feed before every line) with the values quoted.
-namespace WorkOrderStatements {
+// The statements of the work order list's actions on its active row.
+namespace WorkOrderSql {
 
 // The running orders on the equipment (a start is refused while one runs there).
 QString equipmentBusy(const QString& equipmentCode);
@@ -17,7 +16,4 @@ QString cancelOrder(const QString& prodNo, const QString& seq);
 // The run of a started order line.
 QString runningJob(const QString& seq);
 
-// Equipment that may run several jobs at once (no busy check).
-bool runsSeveralJobs(const QString& equipmentCode);
-
-} // namespace WorkOrderStatements
+} // namespace WorkOrderSql

@@ -4,7 +4,6 @@
 #include <QString>
 
 // The statements of the work order list, as it sends them (a line feed before each line).
-// Every value spliced between quotes is quoted with gfSQL_STR here.
 namespace WorkOrderListSql {
 
 // The processes of this terminal's equipment: process_code, process_name.

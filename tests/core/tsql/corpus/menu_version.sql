@@ -1,2 +1,0 @@
-
-SELECT ISNULL(MAX(LEFT(form_code,5)), '00000') FROM B_MENU
