@@ -20,6 +20,15 @@ public:
     static void install(Notifier* notifier);
 };
 
+// The busy pointer for the lifetime of the scope.
+class BusyPointer {
+public:
+    BusyPointer() { Notifier::current().setBusy(true); }
+    ~BusyPointer() { Notifier::current().setBusy(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
 // The title of the program's own message boxes.
 inline QString appTitle() {
     return QStringLiteral("Report_TALVEN");

@@ -55,12 +55,9 @@ int clsChart::SetbindRSGantt(const QString& sql, const QString& labelColumn,
 // pairs: how many label/value list pairs the records are dealt into, one after the other.
 int clsChart::bind(const QString& sql, const QString& labelColumn, const QString& valueColumn,
                    const QString& caller, int pairs) {
-    Notifier& n = Notifier::current();
-    n.setBusy(true);
-    if (gConClosed()) {
-        n.setBusy(false);
+    const BusyPointer busy;
+    if (gConClosed())
         return kNotConnected;
-    }
     QList<QVariantList> labels(pairs), values(pairs);
     DbError e;
     bool ok = BindRead::open(sql, caller, &e);
@@ -83,6 +80,5 @@ int clsChart::bind(const QString& sql, const QString& labelColumn, const QString
         lists << values[p] << labels[p];
     if (m_chart)
         m_chart->setListProvider(lists);
-    n.setBusy(false);
     return 0;
 }

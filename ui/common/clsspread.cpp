@@ -115,6 +115,12 @@ void clsSpread::SetHeadInitRow(int /*index*/, int fontSize, bool bold, int width
     m_grid->setRowHeader(width, fontSize, bold);
 }
 
+void clsSpread::SetColType(int col, const ColumnSpec& c) {
+    SetColType(col, c.header, c.id.isEmpty() ? c.header : c.id, c.width, QString(), c.cellType,
+               c.length, c.decimals, c.separator, c.hAlign, c.vAlign, c.hidden, c.locked,
+               c.highlighted, c.multiLine, c.colour, c.headerRow);
+}
+
 void clsSpread::SetColType(int col, const QString& header, const QString& colId, int width,
                            const QString& keyTag, int cellType, int length, int decimals,
                            bool separator, int hAlign, int vAlign, bool hidden, bool locked,

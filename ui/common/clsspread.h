@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/spreadcelltype.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPixmap>
@@ -18,6 +20,26 @@ struct DbError;
 // checks before saving, blinking and the spreadsheet export. Rows are 1..MaxRows(),
 // columns 1..MaxCols(); column 0 (or -1000) is the row-header column holding the row
 // marks, rows -1000 and -999 the two column-header rows, -1 all rows or all columns.
+// One column of a grid, for the screens' column tables: the arguments of SetColType with
+// the values most columns share as defaults (a locked text column, vertically centred).
+struct ColumnSpec {
+    QString header;
+    QString id; // empty: the header
+    int width = 0;
+    int cellType = SpreadCellType::Text;
+    int length = 60;
+    int decimals = 0;
+    bool separator = false;
+    int hAlign = 0;
+    int vAlign = 2;
+    bool hidden = false;
+    bool locked = true;
+    bool highlighted = false;
+    bool multiLine = false;
+    QColor colour = QColor();
+    QString headerRow = QStringLiteral("-1000");
+};
+
 class clsSpread : public QObject {
     Q_OBJECT
 public:
@@ -47,6 +69,7 @@ public:
                     int hAlign, int vAlign, bool hidden, bool locked, bool highlighted,
                     bool multiLine, const QColor& colour = QColor(),
                     const QString& headerRow = QStringLiteral("-1000"));
+    void SetColType(int col, const ColumnSpec& spec);
     void SetRowType(int row, const QString& header, int height, int cellType, int length,
                     int decimals, bool separator, int hAlign, int vAlign, bool hidden,
                     const QColor& colour = QColor());

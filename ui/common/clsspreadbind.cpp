@@ -13,13 +13,10 @@ constexpr int kNotConnected = -99;
 } // namespace
 
 int clsSpread::SetbindRS(const QString& sql, const QString& caller) {
-    Notifier& n = Notifier::current();
-    n.setBusy(true);
+    const BusyPointer busy;
     // A closed connection is not reopened here: the caller gets -99 and keeps its rows.
-    if (gConClosed()) {
-        n.setBusy(false);
+    if (gConClosed())
         return kNotConnected;
-    }
     DbError e;
     if (!BindRead::open(sql, caller, &e))
         return BindRead::fail(e, caller);
@@ -33,7 +30,6 @@ int clsSpread::SetbindRS(const QString& sql, const QString& caller) {
     }
     gRs.close();
     emitDataFill();
-    n.setBusy(false);
     return MaxRows();
 }
 
