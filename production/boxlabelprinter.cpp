@@ -4,7 +4,8 @@
 #include "core/modbas.h"
 #include "core/moddb.h"
 #include "core/notifier.h"
-#include "production/statementtext.h"
+#include "domain/production/boxlabelsql.h"
+#include "domain/production/ticketsql.h"
 #include "ui/common/messagebox.h"
 
 #include <QFileInfo>
@@ -12,9 +13,6 @@
 #include <QSerialPortInfo>
 
 #include <algorithm>
-
-using StatementText::add;
-using StatementText::quoted;
 
 namespace {
 // A label is about 1,000 bytes, a second at 9600 baud; a write still pending after this
@@ -26,22 +24,6 @@ const QString kNull = QStringLiteral("NULL");
 QString orNull(const QVariant& value) {
     const QString text = value.toString();
     return text.isEmpty() ? kNull : text;
-}
-
-QString productSql(const QString& productCode) {
-    QString s;
-    add(&s, {"SELECT  ISNULL(B_PM.product_name,''), ISNULL(B_PM.pumbun,''), "
-             "ISNULL(B_PM.culha_pumbun,'')",
-             "FROM B_PRODUCT_MASTER B_PM"});
-    quoted(&s, "WHERE B_PM.product_code = '", productCode, "'");
-    return s;
-}
-
-QString lotSql(const QString& runNumber) {
-    QString s;
-    add(&s, {"select  p_sm.lot_no", "from p_sangsan_master p_sm"});
-    quoted(&s, "where p_sm.op_seq_sub = '", runNumber, "'");
-    return s;
 }
 
 void tellCheckPrinter() {
@@ -82,11 +64,11 @@ bool BoxLabelPrinter::portConfigured() {
 }
 
 bool BoxLabelPrinter::gather(const BoxLabelRow& row, BoxLabel::Values* v) const {
-    gsSQL = lotSql(row.runNumber);
+    gsSQL = TicketSql::runLot(row.runNumber);
     const QVariant lot = gfGET_VALUE(gsSQL, m_location);
     if (!lot.isValid())
         return false;
-    gsSQL = productSql(row.productCode);
+    gsSQL = BoxLabelSql::product(row.productCode);
     const QVariantList product = gfGET_ROW(gsSQL, m_location);
     if (product.size() < 3)
         return false;

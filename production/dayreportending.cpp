@@ -117,33 +117,33 @@ std::optional<DayReportEnding::Values> DayReportEnding::readValues(const QString
     const QDateTime now = Clock::now();
     const QString today = now.toString(QStringLiteral("yyyy-MM-dd"));
     const QString nowHms = now.toString(QStringLiteral("HHmmss"));
-    v.stock = {r->lblProduct_code->text(),
-               r->lbl_jakupjisi_num->text(),
-               r->lblOp_seq_sub->text(),
-               qint32(delta),
-               r->lblWC_code->text(),
-               r->lvEquipment_code,
-               today,
-               r->lblProduct_Gubun->text(),
-               r->lbl_juya->text(),
-               gsUSER_ID,
-               nowHms};
-    v.result = {r->lbl_jakupjisi_num->text(),
-                r->lblOp_seq_sub->text(),
-                r->lblProduct_code->text(),
-                *good,
-                *bad,
-                today,
-                now.toString(QStringLiteral("HH:mm")),
-                nowHms,
-                r->lblMin->text().section(QStringLiteral("분"), 0, 0),
-                crew,
-                r->lblemployee_no->text(),
-                endState,
-                r->lblJakupdate->text(),
-                r->lblStTime->text(),
-                r->lblMold_No->text(),
-                gsUSER_ID};
+    v.stock = {.product = r->lblProduct_code->text(),
+               .lineNo = r->lbl_jakupjisi_num->text(),
+               .runNo = r->lblOp_seq_sub->text(),
+               .deltaGood = qint32(delta),
+               .processCode = r->lblWC_code->text(),
+               .machine = r->lvEquipment_code,
+               .today = today,
+               .productClass = r->lblProduct_Gubun->text(),
+               .shift = r->lbl_juya->text(),
+               .user = gsUSER_ID,
+               .nowHms = nowHms};
+    v.result = {.lineNo = r->lbl_jakupjisi_num->text(),
+                .runNo = r->lblOp_seq_sub->text(),
+                .product = r->lblProduct_code->text(),
+                .good = *good,
+                .bad = *bad,
+                .today = today,
+                .now = now.toString(QStringLiteral("HH:mm")),
+                .nowHms = nowHms,
+                .minutes = r->lblMin->text().section(QStringLiteral("분"), 0, 0),
+                .crewSize = crew,
+                .worker = r->lblemployee_no->text(),
+                .endState = endState,
+                .orderDate = r->lblJakupdate->text(),
+                .startTime = r->lblStTime->text(),
+                .mould = r->lblMold_No->text(),
+                .user = gsUSER_ID};
     return v;
 }
 
@@ -175,9 +175,9 @@ void DayReportEnding::save(bool middle) {
     const auto v = readValues(middle ? QStringLiteral("2") : QStringLiteral("3"));
     if (!v)
         return;
-    r->lblLotno->setText(EndingStatements::lotNumber(v->stock.lineNo, v->stock.shift));
-    EndingStatements::lsStockSave(v->stock, v->materials, &gsSQLs);
-    EndingStatements::lsResultSave(v->result, &gsSQLs);
+    r->lblLotno->setText(EndingSql::lotNumber(v->stock.lineNo, v->stock.shift));
+    EndingSql::lsStockSave(v->stock, v->materials, &gsSQLs);
+    EndingSql::lsResultSave(v->result, &gsSQLs);
     if (!gfEXEC_SQLS(gsSQLs, r->objectName())) {
         tell(QStringLiteral("저장 실패"));
         return;
@@ -248,12 +248,7 @@ void DayReportEnding::btnForceEnd_Click() {
     frm_S_dayReport* r = m_report;
     if (r->lblseq->text().isEmpty())
         return;
-    gsSQLs.clear();
-    QString del = QStringLiteral("delete p_sangsan_master\nwhere op_seq_sub = '");
-    del += gfSQL_STR(r->lblOp_seq_sub->text()) + QLatin1Char('\'');
-    QString line = QStringLiteral("update b_jakupjisi_master\nset\nend_yn = '3'\nwhere seq = '");
-    line += gfSQL_STR(r->lblseq->text()) + QLatin1Char('\'');
-    gsSQLs << del << line;
+    gsSQLs = EndingSql::forcedEnd(r->lblOp_seq_sub->text(), r->lblseq->text());
     if (gfEXEC_SQLS(gsSQLs, r->objectName()))
         tell(QStringLiteral("강제종료가 완료되었습니다."));
     clearJob();
@@ -266,12 +261,7 @@ void DayReportEnding::btnJobCancel_Click() {
     ask.showModal();
     if (ask.AA != QLatin1String("Exit"))
         return;
-    gsSQLs.clear();
-    QString del = QStringLiteral(" DELETE  FROM P_SangSan_Master\n  WHERE OP_SEQ_SUB = '");
-    del += gfSQL_STR(r->lblOp_seq_sub->text()) + QLatin1Char('\'');
-    QString line = QStringLiteral("Update B_JAKUPJISI_MASTER\nset end_yn = '1'\nWHERE seq = '");
-    line += gfSQL_STR(r->lbl_jakupjisi_num->text()) + QLatin1Char('\'');
-    gsSQLs << del << line;
+    gsSQLs = EndingSql::cancelJob(r->lblOp_seq_sub->text(), r->lbl_jakupjisi_num->text());
     if (!gfEXEC_SQLS_COUNT(gsSQLs, r->objectName(), 1)) {
         tell(QStringLiteral("취소 실패"));
         return;

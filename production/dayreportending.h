@@ -1,6 +1,6 @@
 #pragma once
 
-#include "production/endingstatements.h"
+#include "domain/production/endingsql.h"
 
 #include <QList>
 #include <QObject>
@@ -43,9 +43,9 @@ public:
 
 private:
     struct Values {
-        EndingStatements::Stock stock;
-        EndingStatements::Result result;
-        QList<EndingStatements::Material> materials;
+        EndingSql::Stock stock;
+        EndingSql::Result result;
+        QList<EndingSql::Material> materials;
     };
 
     void save(bool middle);

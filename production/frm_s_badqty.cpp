@@ -3,7 +3,7 @@
 #include "core/modbas.h"
 #include "core/moddb.h"
 #include "core/platform/clock.h"
-#include "production/defectstatements.h"
+#include "domain/production/defectsql.h"
 #include "production/entrysave.h"
 #include "production/entryscreen.h"
 #include "ui/common/clsspread.h"
@@ -103,9 +103,9 @@ int frm_S_badqty::showModal() {
 }
 
 void frm_S_badqty::lsQuery() {
-    m_ss->SetbindRS(DefectStatements::entryQuery(lblOp_seq_sub->text(), lblWC_code->text(),
-                                                 lblProduct_code->text()),
-                    objectName());
+    m_ss->SetbindRS(
+        DefectSql::entryQuery(lblOp_seq_sub->text(), lblWC_code->text(), lblProduct_code->text()),
+        objectName());
     showTotals();
 }
 
@@ -134,7 +134,7 @@ QStringList frm_S_badqty::saveBatch(qint64* total, QString* refusal) const {
     QString lastRun;
     *total = 0;
     for (int row = 1; row <= m_ss->MaxRows(); ++row) {
-        DefectStatements::Defect d;
+        DefectSql::Defect d;
         d.runNo = m_ss->TextWithColID(QStringLiteral("생산실적순번"), row);
         d.productCode = m_ss->TextWithColID(QStringLiteral("제품코드"), row);
         d.processCode = m_ss->TextWithColID(QStringLiteral("공정코드"), row);
@@ -155,13 +155,13 @@ QStringList frm_S_badqty::saveBatch(qint64* total, QString* refusal) const {
         const QString idx = m_ss->TextWithColID(QStringLiteral("idx"), row);
         switch (entrySaveAction(idx, d.quantity, m_ss->TextWithColID(kQuantity, row))) {
         case EntrySave::Insert:
-            batch << DefectStatements::defectInsert(d);
+            batch << DefectSql::defectInsert(d);
             break;
         case EntrySave::Delete:
-            batch << DefectStatements::defectDelete(d.runNo, d.code);
+            batch << DefectSql::defectDelete(d.runNo, d.code);
             break;
         case EntrySave::Update:
-            batch << DefectStatements::defectUpdate(d);
+            batch << DefectSql::defectUpdate(d);
             break;
         case EntrySave::None:
             break;
@@ -172,7 +172,7 @@ QStringList frm_S_badqty::saveBatch(qint64* total, QString* refusal) const {
         *refusal = QStringLiteral("불량 수량의 합계가 너무 큽니다.");
         return {};
     }
-    batch << DefectStatements::runTotalUpdate(lastRun, *total);
+    batch << DefectSql::runTotalUpdate(lastRun, *total);
     return batch;
 }
 

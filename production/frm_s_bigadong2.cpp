@@ -3,7 +3,7 @@
 #include "core/modbas.h"
 #include "core/moddb.h"
 #include "core/platform/clock.h"
-#include "production/downtimestatements.h"
+#include "domain/production/downtimesql.h"
 #include "production/entrysave.h"
 #include "production/entryscreen.h"
 #include "ui/common/clsspread.h"
@@ -84,7 +84,7 @@ int frm_S_bigadong2::showModal() {
 }
 
 void frm_S_bigadong2::lsQuery() {
-    m_ss->SetbindRS(DowntimeStatements::entryQuery(lblOp_seq_sub->text(), lblProduct_code->text()),
+    m_ss->SetbindRS(DowntimeSql::entryQuery(lblOp_seq_sub->text(), lblProduct_code->text()),
                     objectName());
 }
 
@@ -103,7 +103,7 @@ QStringList frm_S_bigadong2::saveBatch(QString* refusal) const {
     const QDateTime now = Clock::now();
     QStringList batch;
     for (int row = 1; row <= m_ss->MaxRows(); ++row) {
-        DowntimeStatements::Reason r;
+        DowntimeSql::Reason r;
         r.runNo = m_ss->TextWithColID(QStringLiteral("생산실적순번"), row);
         r.code = m_ss->TextWithColID(QStringLiteral("비가동코드"), row);
         const std::optional<qint32> minutes = entryNumber(m_ss->ValueWithColID(kMinutes, row));
@@ -123,13 +123,13 @@ QStringList frm_S_bigadong2::saveBatch(QString* refusal) const {
         const QString idx = m_ss->TextWithColID(QStringLiteral("idx"), row);
         switch (entrySaveAction(idx, r.minutes, m_ss->TextWithColID(kMinutes, row))) {
         case EntrySave::Insert:
-            batch << DowntimeStatements::reasonInsert(r);
+            batch << DowntimeSql::reasonInsert(r);
             break;
         case EntrySave::Delete:
-            batch << DowntimeStatements::reasonDelete(r.runNo, r.code);
+            batch << DowntimeSql::reasonDelete(r.runNo, r.code);
             break;
         case EntrySave::Update:
-            batch << DowntimeStatements::reasonUpdate(r);
+            batch << DowntimeSql::reasonUpdate(r);
             break;
         case EntrySave::None:
             break;

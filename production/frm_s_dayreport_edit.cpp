@@ -2,11 +2,11 @@
 #include "production/frm_s_dayreport.h"
 
 #include "core/moddb.h"
+#include "domain/production/workereditsql.h"
 #include "production/dayreportrules.h"
 #include "production/frm_s_employee.h"
 #include "production/frm_s_endtime.h"
 #include "production/frm_s_starttime.h"
-#include "production/workereditsql.h"
 #include "ui/common/clickablelabel.h"
 #include "ui/common/frm_msg_001.h"
 #include "ui/common/frmkey2.h"

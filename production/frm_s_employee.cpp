@@ -1,8 +1,8 @@
 #include "production/frm_s_employee.h"
 
 #include "core/moddb.h"
+#include "domain/production/workereditsql.h"
 #include "production/frm_s_dayreport.h"
-#include "production/workereditsql.h"
 #include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/frm_msg_001.h"

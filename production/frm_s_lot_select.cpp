@@ -2,10 +2,10 @@
 
 #include "core/moddb.h"
 #include "core/platform/clock.h"
+#include "domain/production/lotsql.h"
 #include "production/dayreportrules.h"
 #include "production/frm_s_dayreport.h"
 #include "production/lotbarcode.h"
-#include "production/lotstatements.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/messagebox.h"
 #include "ui/common/modal.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "domain/production/ticketsql.h"
 #include "production/ticketreport.h"
-#include "production/ticketstatements.h"
 
 #include <QString>
 

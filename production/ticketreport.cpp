@@ -2,8 +2,8 @@
 
 #include "core/modbas.h"
 #include "core/moddb.h"
+#include "domain/production/ticketsql.h"
 #include "production/ticketpage.h"
-#include "production/ticketstatements.h"
 #include "ui/common/modal.h"
 #include "ui/common/printtarget.h"
 

@@ -9,7 +9,7 @@
 #include "core/moddb.h"
 #include "core/platform/apppaths.h"
 #include "db/dbscripts.h"
-#include "production/endingstatements.h"
+#include "domain/production/endingsql.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,40 +77,38 @@ void createPlant(int rows) {
 }
 
 QStringList endBatch(int n) {
-    EndingStatements::Stock s;
-    s.product = QStringLiteral("A0000");
-    s.lineNo = QStringLiteral("20240305001001");
-    s.runNo = QStringLiteral("20240305001001");
-    s.deltaGood = 10;
-    s.processCode = QStringLiteral("P10");
-    s.machine = QStringLiteral("E1");
-    s.today = QStringLiteral("2024-03-05");
-    s.productClass = QStringLiteral("완제품");
-    s.shift = QStringLiteral("주간");
-    s.user = QStringLiteral("U1");
-    s.nowHms = QStringLiteral("103000");
-    QList<EndingStatements::Material> materials;
+    const EndingSql::Stock s{.product = QStringLiteral("A0000"),
+                             .lineNo = QStringLiteral("20240305001001"),
+                             .runNo = QStringLiteral("20240305001001"),
+                             .deltaGood = 10,
+                             .processCode = QStringLiteral("P10"),
+                             .machine = QStringLiteral("E1"),
+                             .today = QStringLiteral("2024-03-05"),
+                             .productClass = QStringLiteral("완제품"),
+                             .shift = QStringLiteral("주간"),
+                             .user = QStringLiteral("U1"),
+                             .nowHms = QStringLiteral("103000")};
+    QList<EndingSql::Material> materials;
     for (int m = 1; m <= kMaterials; ++m)
         materials.append({QStringLiteral("A%1").arg(m * 100, 4, 10, QLatin1Char('0')), 2 + m,
                           QStringLiteral("L%1").arg(n)});
-    EndingStatements::Result r;
-    r.lineNo = s.lineNo;
-    r.runNo = s.runNo;
-    r.product = s.product;
-    r.good = 10 * n;
-    r.today = s.today;
-    r.now = QStringLiteral("10:30");
-    r.nowHms = s.nowHms;
-    r.minutes = QStringLiteral("60");
-    r.crewSize = 1;
-    r.endState = QStringLiteral("2");
-    r.orderDate = s.today;
-    r.startTime = QStringLiteral("08:00");
-    r.mould = QStringLiteral("MD1");
-    r.user = s.user;
+    const EndingSql::Result r{.lineNo = s.lineNo,
+                              .runNo = s.runNo,
+                              .product = s.product,
+                              .good = 10 * n,
+                              .today = s.today,
+                              .now = QStringLiteral("10:30"),
+                              .nowHms = s.nowHms,
+                              .minutes = QStringLiteral("60"),
+                              .crewSize = 1,
+                              .endState = QStringLiteral("2"),
+                              .orderDate = s.today,
+                              .startTime = QStringLiteral("08:00"),
+                              .mould = QStringLiteral("MD1"),
+                              .user = s.user};
     QStringList batch;
-    EndingStatements::lsStockSave(s, materials, &batch);
-    EndingStatements::lsResultSave(r, &batch);
+    EndingSql::lsStockSave(s, materials, &batch);
+    EndingSql::lsResultSave(r, &batch);
     return batch;
 }
 

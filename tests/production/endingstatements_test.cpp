@@ -1,13 +1,13 @@
 // The statements of a middle end and an end, compared with their text line by line, and the
 // order of the whole batch for a semi-finished and a finished product.
-#include "production/endingstatements.h"
+#include "domain/production/endingsql.h"
 
 #include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-using namespace EndingStatements;
+using namespace EndingSql;
 
 QString lines(std::initializer_list<const char*> l) {
     QString s;
@@ -17,19 +17,17 @@ QString lines(std::initializer_list<const char*> l) {
 }
 
 Stock stock(const QString& productClass) {
-    Stock s;
-    s.product = QStringLiteral("P1");
-    s.lineNo = QStringLiteral("20240305001001");
-    s.runNo = QStringLiteral("20240305001001");
-    s.deltaGood = 100;
-    s.processCode = QString();
-    s.machine = QStringLiteral("E1");
-    s.today = QStringLiteral("2024-03-05");
-    s.productClass = productClass;
-    s.shift = QStringLiteral("야간");
-    s.user = QStringLiteral("U1");
-    s.nowHms = QStringLiteral("103015");
-    return s;
+    return {.product = QStringLiteral("P1"),
+            .lineNo = QStringLiteral("20240305001001"),
+            .runNo = QStringLiteral("20240305001001"),
+            .deltaGood = 100,
+            .processCode = QString(),
+            .machine = QStringLiteral("E1"),
+            .today = QStringLiteral("2024-03-05"),
+            .productClass = productClass,
+            .shift = QStringLiteral("야간"),
+            .user = QStringLiteral("U1"),
+            .nowHms = QStringLiteral("103015")};
 }
 
 QStringList firstLines(const QStringList& batch) {
@@ -194,22 +192,21 @@ TEST(EndingStatements, FinishedProductMovesIntoFinishedGoods) {
 }
 
 TEST(EndingStatements, LineRunAndMouldShots) {
-    Result r;
-    r.lineNo = QStringLiteral("S1");
-    r.runNo = QStringLiteral("R1");
-    r.product = QStringLiteral("P1");
-    r.good = 150;
-    r.bad = 3;
-    r.today = QStringLiteral("2024-03-05");
-    r.now = QStringLiteral("10:30");
-    r.nowHms = QStringLiteral("103015");
-    r.minutes = QStringLiteral("150");
-    r.crewSize = 2;
-    r.worker = QStringLiteral("W1");
-    r.endState = QStringLiteral("3");
-    r.orderDate = QStringLiteral("2024-03-04");
-    r.startTime = QStringLiteral("08:00");
-    r.user = QStringLiteral("U1");
+    Result r{.lineNo = QStringLiteral("S1"),
+             .runNo = QStringLiteral("R1"),
+             .product = QStringLiteral("P1"),
+             .good = 150,
+             .bad = 3,
+             .today = QStringLiteral("2024-03-05"),
+             .now = QStringLiteral("10:30"),
+             .nowHms = QStringLiteral("103015"),
+             .minutes = QStringLiteral("150"),
+             .crewSize = 2,
+             .worker = QStringLiteral("W1"),
+             .endState = QStringLiteral("3"),
+             .orderDate = QStringLiteral("2024-03-04"),
+             .startTime = QStringLiteral("08:00"),
+             .user = QStringLiteral("U1")};
     QStringList batch;
     lsResultSave(r, &batch);
     ASSERT_EQ(batch.size(), 2) << "no mould, no shots";

@@ -1,6 +1,6 @@
 #include "core/data/connection.h"
 #include "core/modbas.h"
-#include "production/lotstatements.h"
+#include "domain/production/lotsql.h"
 #include "tests/production/lotfixture.h"
 
 #include <gtest/gtest.h>

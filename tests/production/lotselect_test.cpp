@@ -1,5 +1,5 @@
+#include "domain/production/lotsql.h"
 #include "production/frm_s_lot_select.h"
-#include "production/lotstatements.h"
 #include "tests/production/lotfixture.h"
 #include "tests/support/hostiletexts.h"
 #include "tests/support/tablesnapshot.h"

@@ -1,8 +1,8 @@
 // The report screen: its statements, how the opener loads a job, the machine buttons, the
 // clock with the elapsed minutes, counting, progress, the mould shot check, navigation.
 #include "core/platform/clock.h"
+#include "domain/production/dayreportsql.h"
 #include "production/dayreportrules.h"
-#include "production/dayreportsql.h"
 #include "production/inspectionopener.h"
 #include "tests/production/reportfixture.h"
 #include "ui/common/buttoncolor.h"

@@ -1,8 +1,8 @@
 // Worker, crew size and time editing on the report screen: the time entry's key tables and
 // accept checks, the worker search and accept, the crew size with its number check.
+#include "domain/production/workereditsql.h"
 #include "production/frm_s_employee.h"
 #include "production/timeentry.h"
-#include "production/workereditsql.h"
 #include "tests/production/reportfixture.h"
 #include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"

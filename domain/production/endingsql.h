@@ -4,10 +4,11 @@
 #include <QString>
 #include <QStringList>
 
-// The statements of a middle end and an end: the stock postings and lot history of the
-// run (lsStockSave) and the work order line, run and mould shot updates (lsResultSave).
-// Each appends its statements to the batch in the order they must run.
-namespace EndingStatements {
+// The statements of leaving a running job: the stock postings and lot history of the run
+// (lsStockSave) and the work order line, run and mould shot updates (lsResultSave) of a
+// middle end and an end, each appending its statements to the batch in the order they must
+// run; and the batches of a forced end and of a cancel.
+namespace EndingSql {
 
 // One row of the material grid: the material, its input quantity (whole, not negative)
 // and the lot it was taken from.
@@ -63,4 +64,9 @@ QString balanceBlock(const QString& table, const QString& product, const QString
 void lsStockSave(const Stock& s, const QList<Material>& materials, QStringList* batch);
 void lsResultSave(const Result& r, QStringList* batch);
 
-} // namespace EndingStatements
+// The forced end: the run's record goes, the work order line ends (state 3).
+QStringList forcedEnd(const QString& runNo, const QString& lineNo);
+// The cancel: the run's record goes, the work order line is waiting again (state 1).
+QStringList cancelJob(const QString& runNo, const QString& lineNo);
+
+} // namespace EndingSql

@@ -28,6 +28,7 @@ struct TicketValues {
 namespace TicketSql {
 QString palletQty(const QString& productCode);
 QString runQty(const QString& opSeqSub);
+// The run's lot (the ticket and the box label).
 QString runLot(const QString& opSeqSub);
 // Empties the staging table (before a ticket's row is written, and on a failure).
 QString clear();
@@ -35,7 +36,7 @@ QString clear();
 QString insertLeft(const TicketValues& v);
 // The right half into that row.
 QString updateRight(const TicketValues& v);
-// The report's command: every staging row is one page of two tickets.
+// The report's command: every staging row is one page of two tickets (one line, no feed).
 QString reportCommand();
 // "2013-05-10" as "2013년 05월 10일 "; empty for a text that is not such a date.
 QString ticketDate(const QString& endDate);

@@ -6,7 +6,7 @@
 // The statements of downtime recording: the timed stop and restart of the report screen, the
 // machine's state for the boards, and the per-code minutes of frm_S_bigadong2. Built line by
 // line (a line feed before every line), every value between quotes through gfSQL_STR.
-namespace DowntimeStatements {
+namespace DowntimeSql {
 
 struct Stop {
     QString runNo;         // lblOp_seq_sub
@@ -40,4 +40,4 @@ QString reasonInsert(const Reason& r);
 QString reasonUpdate(const Reason& r);
 QString reasonDelete(const QString& runNo, const QString& code);
 
-} // namespace DowntimeStatements
+} // namespace DowntimeSql

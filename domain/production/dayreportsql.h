@@ -14,7 +14,7 @@ QString job(const QString& equipmentCode, const QString& opSeqSub, const QString
 QString processName(const QString& equipmentCode);
 // Good and defective totals over all runs of a work order line.
 QString lineTotals(const QString& seq);
-// The mould's inspection interval and its last repair for the product.
+// The mould's check interval and its last repair for the product.
 QString mouldInterval(const QString& moldNo, const QString& productCode);
 // The shots on the mould for the product, after the repair date when one is given.
 QString mouldShots(const QString& moldNo, const QString& productCode, const QString& repairDate);

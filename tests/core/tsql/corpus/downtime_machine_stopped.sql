@@ -1,5 +1,0 @@
-
-UPDATE REAL_TIME
-SET bigadong = 'TRUE',
-    work_time = getdate()
-WHERE equipment_code = 'EQ1'
