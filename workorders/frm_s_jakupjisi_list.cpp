@@ -8,12 +8,8 @@
 #include "domain/workorders/workorderlistsql.h"
 #include "ui/common/buttoncolor.h"
 #include "ui/common/clsspread.h"
-#include "ui/common/frm_msg_002.h"
-#include "ui/common/programend.h"
-#include "ui/common/screenlocator.h"
+#include "ui/common/navigator.h"
 #include "ui/common/spreadview.h"
-#include "workorders/historyopener.h"
-#include "workorders/reportopener.h"
 #include "workorders/workorderactions.h"
 #include "workorders/workorderlistgrid.h"
 
@@ -22,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -31,21 +28,11 @@ namespace {
 constexpr int kBankColumns = 7;
 constexpr int kBankButtonHeight = 46;
 constexpr int kCommandButtonHeight = 64;
-const char* const kTag = "Tag";
 const QColor kDoneRow(255, 128, 128);
 const QColor kRunningRow(0, 192, 0);
 
 QString tagOf(const QPushButton* b) {
-    return b->property(kTag).toString();
-}
-
-// The highest-index orange button among those shown; null when none.
-QPushButton* lastSelected(const QList<QPushButton*>& buttons) {
-    QPushButton* found = nullptr;
-    for (QPushButton* b : buttons)
-        if (!b->isHidden() && ButtonColor::of(b) != ButtonColor::unselected())
-            found = b;
-    return found;
+    return ButtonBank::codeOf(b);
 }
 } // namespace
 
@@ -63,8 +50,8 @@ frm_S_jakupjisi_list::frm_S_jakupjisi_list(QWidget* parent)
 frm_S_jakupjisi_list::~frm_S_jakupjisi_list() = default;
 
 frm_S_jakupjisi_list* frm_S_jakupjisi_list::showList() {
-    auto* list =
-        qobject_cast<frm_S_jakupjisi_list*>(findScreen(QStringLiteral("frm_S_jakupjisi_list")));
+    // The one list while it lives.
+    static QPointer<frm_S_jakupjisi_list> list;
     if (!list) {
         list = new frm_S_jakupjisi_list();
         list->setAttribute(Qt::WA_DeleteOnClose);
@@ -111,6 +98,8 @@ void frm_S_jakupjisi_list::buildControls() {
         connect(b, &QPushButton::clicked, this, [this, j] { equipmentClicked(j); });
         btnEquipment2[std::size_t(j)] = b;
     }
+    m_processes = ButtonBank({btnEquipment.begin(), btnEquipment.end()});
+    m_equipment = ButtonBank({btnEquipment2.begin(), btnEquipment2.end()});
     ss->setObjectName(QStringLiteral("ss"));
     ss->setSelectionBehavior(QAbstractItemView::SelectRows);
     ss->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -127,18 +116,18 @@ void frm_S_jakupjisi_list::buildControls() {
         commandButton(QStringLiteral("btnBigadongList"), QStringLiteral("비가동내역"));
     btnJakupList = commandButton(QStringLiteral("btnJakupList"), QStringLiteral("실적내역"));
     btnExit = commandButton(QStringLiteral("btnExit"), QStringLiteral("종료"));
-    // The history screens and the running-job screen are reached once their openers are
-    // registered: until then their buttons stay hidden rather than doing nothing.
+    // The history screens and the running-job screen are reached through the navigator: a
+    // program without them keeps their buttons hidden rather than doing nothing.
     for (QPushButton* b : {btnBadList, btnBigadongList, btnJakupList})
-        b->setVisible(HistoryOpenerHook::isSet());
-    btnDayReport->setVisible(ReportOpenerHook::isSet());
+        b->setVisible(Navigation::reaches(Navigator::Destination::History));
+    btnDayReport->setVisible(Navigation::reaches(Navigator::Destination::Report));
     const std::pair<QPushButton*, HistoryScreen> history[] = {
         {btnBadList, HistoryScreen::Defects},
         {btnBigadongList, HistoryScreen::Downtime},
         {btnJakupList, HistoryScreen::Results}};
     for (const auto& [button, screen] : history)
         connect(button, &QPushButton::clicked, this,
-                [screen = screen] { HistoryOpenerHook::open(screen); });
+                [screen = screen] { Navigation::openHistory(screen); });
     connect(btnFind, &QPushButton::clicked, this, [this] { btnFind_Click(); });
     connect(btnJakupJisi, &QPushButton::clicked, this, [this] {
         show();
@@ -208,51 +197,14 @@ void frm_S_jakupjisi_list::Timer1_Timer() {
     lblTime->setText(now.toString(QStringLiteral("HH:mm:ss")));
 }
 
-QList<QPushButton*> frm_S_jakupjisi_list::processButtons() const {
-    return {btnEquipment.begin(), btnEquipment.end()};
-}
-
-QList<QPushButton*> frm_S_jakupjisi_list::equipmentButtons() const {
-    return {btnEquipment2.begin(), btnEquipment2.end()};
-}
-
-void frm_S_jakupjisi_list::colourAll(const QList<QPushButton*>& buttons) {
-    for (QPushButton* b : buttons)
-        ButtonColor::set(b, ButtonColor::unselected());
-}
-
 void frm_S_jakupjisi_list::fillProcessButtons() {
-    int n = 0;
-    if (gfOPEN_RS(WorkOrderListSql::processButtons(gfGET_LOCAL_IP()), false, caption())) {
-        for (; !gRs->eof() && n < kProcessButtons; gRs->moveNext(), ++n) {
-            QPushButton* b = btnEquipment[std::size_t(n)];
-            b->setText(gRs->field(QStringLiteral("PROCESS_NAME")).toString());
-            b->setProperty(kTag, gRs->field(QStringLiteral("PROCESS_CODE")).toString());
-            b->show();
-        }
-    }
-    if (gRs.isOpen())
-        gRs.close();
-    for (int i = n; i < kProcessButtons; ++i)
-        btnEquipment[std::size_t(i)]->hide();
+    m_processes.fill(WorkOrderListSql::processButtons(gfGET_LOCAL_IP()),
+                     {QStringLiteral("PROCESS_NAME"), QStringLiteral("PROCESS_CODE")}, caption());
 }
 
 void frm_S_jakupjisi_list::fillEquipmentButtons(const QString& sql) {
-    int n = 0;
-    const QString code = QStringLiteral("설비코드");
-    if (gfOPEN_RS(sql, false, caption()) && !gRs->field(code).toString().isEmpty()) {
-        for (; !gRs->eof() && n < kEquipmentButtons; gRs->moveNext(), ++n) {
-            QPushButton* b = btnEquipment2[std::size_t(n)];
-            b->setText(gRs->field(QStringLiteral("설비명")).toString());
-            b->setProperty(kTag, gRs->field(code).toString());
-            b->show();
-            ButtonColor::set(b, ButtonColor::unselected());
-        }
-    }
-    if (gRs.isOpen())
-        gRs.close();
-    for (int j = n; j < kEquipmentButtons; ++j)
-        btnEquipment2[std::size_t(j)]->hide();
+    m_equipment.fill(sql, {QStringLiteral("설비명"), QStringLiteral("설비코드"), true}, caption());
+    m_equipment.clear();
 }
 
 void frm_S_jakupjisi_list::loadList(bool filtered) {
@@ -278,8 +230,8 @@ void frm_S_jakupjisi_list::btnFind_Click() {
     loadList(false);
     ButtonColor::set(btnFind, ButtonColor::selected());
     fillProcessButtons();
-    colourAll(processButtons());
-    colourAll(equipmentButtons());
+    m_processes.clear();
+    m_equipment.clear();
     for (QPushButton* b : btnEquipment2)
         b->hide();
     lblWC_name->setText(btnFind->text());
@@ -287,8 +239,8 @@ void frm_S_jakupjisi_list::btnFind_Click() {
 
 void frm_S_jakupjisi_list::processClicked(int i) {
     QPushButton* chosen = btnEquipment[std::size_t(i)];
-    colourAll(processButtons() << btnFind);
-    ButtonColor::set(chosen, ButtonColor::selected());
+    ButtonColor::set(btnFind, ButtonColor::unselected());
+    m_processes.choose(chosen);
     lblWC_name->setText(chosen->text());
     m_extraFilter = WorkOrderListSql::processFilter(tagOf(chosen));
     lvJakup_procode = tagOf(chosen);
@@ -299,9 +251,9 @@ void frm_S_jakupjisi_list::processClicked(int i) {
 
 void frm_S_jakupjisi_list::equipmentClicked(int j) {
     QPushButton* chosen = btnEquipment2[std::size_t(j)];
-    colourAll(equipmentButtons() << btnFind);
-    ButtonColor::set(chosen, ButtonColor::selected());
-    const QPushButton* process = lastSelected(processButtons());
+    ButtonColor::set(btnFind, ButtonColor::unselected());
+    m_equipment.choose(chosen);
+    const QPushButton* process = m_processes.chosen();
     const QString processCode = process ? tagOf(process) : QString();
     const QString processName = process ? process->text() : QString();
     m_extraFilter = WorkOrderListSql::equipmentFilter(tagOf(chosen), processCode);
@@ -317,17 +269,10 @@ void frm_S_jakupjisi_list::rowClicked(int row) {
     const QString processCode = m_ss->TextWithColID(QStringLiteral("공정코드"), row);
     const QString equipmentCode = m_ss->TextWithColID(QStringLiteral("설비코드"), row);
     const QString jisiDate = m_ss->TextWithColID(QStringLiteral("지시일자"), row);
-    for (QPushButton* b : btnEquipment)
-        ButtonColor::set(b, !b->isHidden() && tagOf(b) == processCode ? ButtonColor::selected()
-                                                                      : ButtonColor::unselected());
-    const QPushButton* process = lastSelected(processButtons());
+    const QPushButton* process = m_processes.chooseCode(processCode);
     fillEquipmentButtons(
         WorkOrderListSql::rowEquipment(gfGET_LOCAL_IP(), processCode, equipmentCode, jisiDate));
-    for (QPushButton* b : btnEquipment2)
-        ButtonColor::set(b, !b->isHidden() && tagOf(b) == equipmentCode
-                                ? ButtonColor::selected()
-                                : ButtonColor::unselected());
-    const QPushButton* equipment = lastSelected(equipmentButtons());
+    const QPushButton* equipment = m_equipment.chooseCode(equipmentCode);
     lblWC_name->setText((process ? process->text() : QString()) + QStringLiteral(" (") +
                         (equipment ? equipment->text() : QString()) + QLatin1Char(')'));
     ButtonColor::set(btnFind, ButtonColor::unselected());
@@ -347,7 +292,7 @@ void frm_S_jakupjisi_list::btnStart_Click() {
     const ListSelection s = selection();
     QString opSeqSub;
     if (WorkOrderActions::startJob(s, objectName(), &opSeqSub))
-        ReportOpenerHook::open({s.processCode, s.equipmentCode, s.seq, s.moldNo, opSeqSub});
+        Navigation::openReport({s.processCode, s.equipmentCode, s.seq, s.moldNo, opSeqSub});
 }
 
 void frm_S_jakupjisi_list::btnCancel_Click() {
@@ -359,20 +304,17 @@ void frm_S_jakupjisi_list::btnDayReport_Click() {
     const ListSelection s = selection();
     QString opSeqSub;
     if (WorkOrderActions::reopenJob(s, objectName(), &opSeqSub))
-        ReportOpenerHook::open({s.processCode, s.equipmentCode, s.seq, s.moldNo, opSeqSub});
+        Navigation::openReport({s.processCode, s.equipmentCode, s.seq, s.moldNo, opSeqSub});
 }
 
 void frm_S_jakupjisi_list::btnExit_Click() {
-    frm_MSG_002 dialog(this);
-    dialog.showModal();
-    if (dialog.AA == QLatin1String("Exit"))
-        endProgram(0);
+    Navigation::exitAfterQuestion(this);
 }
 
 ListSelection frm_S_jakupjisi_list::selection() const {
     ListSelection s;
-    s.processSelected = lastSelected(processButtons()) != nullptr;
-    s.equipmentSelected = lastSelected(equipmentButtons()) != nullptr;
+    s.processSelected = m_processes.chosen() != nullptr;
+    s.equipmentSelected = m_equipment.chosen() != nullptr;
     s.rowCount = m_ss->MaxRows();
     s.jakupProcode = lvJakup_procode;
     s.jakupProname = lvJakup_proname;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/buttonbank.h"
 #include "workorders/listselection.h"
 
 #include <QString>
@@ -72,8 +73,8 @@ private:
     void Form_Load();
 
     void fillProcessButtons();
-    // Fills the equipment buttons from an equipment statement's result (hides them all when
-    // it fails or its first row has no code).
+    // Fills the equipment buttons from an equipment statement's result, none chosen (hides
+    // them all when it fails or its first row has no code).
     void fillEquipmentButtons(const QString& sql);
     void loadList(bool filtered);
     void colourRows();
@@ -86,10 +87,8 @@ private:
     void btnDayReport_Click();
     void btnExit_Click();
 
-    void colourAll(const QList<QPushButton*>& buttons);
-    QList<QPushButton*> processButtons() const;
-    QList<QPushButton*> equipmentButtons() const;
-
     clsSpread* m_ss;
     QString m_extraFilter;
+    ButtonBank m_processes;
+    ButtonBank m_equipment;
 };

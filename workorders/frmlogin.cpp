@@ -9,7 +9,7 @@
 #include "ui/common/frmkey2_englishandnum.h"
 #include "ui/common/messagebox.h"
 #include "ui/common/modfnwidgets.h"
-#include "ui/common/programend.h"
+#include "ui/common/navigator.h"
 #include "workorders/frm_s_jakupjisi_list.h"
 
 #include <QGridLayout>
@@ -68,7 +68,7 @@ FrmLogIn::FrmLogIn(QWidget* parent)
         b->setFont(pixelFont(font(), 26, true));
     }
     connect(btn_ok, &QPushButton::clicked, this, [this] { btn_ok_Click(); });
-    connect(btn_exit, &QPushButton::clicked, this, [] { endProgram(0); });
+    connect(btn_exit, &QPushButton::clicked, this, [] { Navigation::endProgram(0); });
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layOutControls();
@@ -160,7 +160,7 @@ void FrmLogIn::loginFailed() {
         if (gRs.isOpen())
             gRs.close();
         gCon.reset();
-        endProgram(1);
+        Navigation::endProgram(1);
         return;
     }
     MessageBox::info(title, QStringLiteral("로그인실패! (") + QString::number(m_failures) +

@@ -9,7 +9,6 @@
 #include "ui/common/clsspread.h"
 #include "ui/common/spreadview.h"
 #include "workorders/frm_s_jakupjisi_list.h"
-#include "workorders/reportopener.h"
 
 namespace {
 QString lit(const QString& v) {
@@ -68,11 +67,7 @@ protected:
     void SetUp() override {
         TerminalTest::SetUp();
         Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
-        previous = ReportOpenerHook::set([this](const ReportOpening& o) { openings << o; });
-    }
-    void TearDown() override {
-        ReportOpenerHook::set(previous);
-        TerminalTest::TearDown();
+        navigator.report = [this](const ReportOpening& o) { openings << o; };
     }
 
     static TableRows snapshot() { return snapshotTables(kTables, &TestEnv::checkRows); }
@@ -98,9 +93,6 @@ protected:
     }
 
     QList<ReportOpening> openings;
-
-private:
-    ReportOpener previous;
 };
 } // namespace
 

@@ -2,8 +2,8 @@
 
 #include "core/localsettings.h"
 #include "tests/support/testenv.h"
+#include "tests/support/testnavigator.h"
 #include "ui/common/modal.h"
-#include "ui/common/programend.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -18,7 +18,8 @@
 
 // The terminal screens against a plant database on SQLite (terminal address 10.0.0.5): every
 // modal window is recorded and answered by `answer` (default: closed as it is), the program's
-// end is recorded instead of leaving the loop, and the screens a test opened are closed after.
+// end is recorded instead of leaving the loop (`navigator`, which reaches what a test gives it),
+// and the screens a test opened are closed after.
 class TerminalTest : public TestEnv {
 protected:
     struct Shown {
@@ -44,7 +45,6 @@ protected:
                 answer(d);
             return d.result();
         });
-        programEnd = std::make_unique<ScopedProgramEndHook>([this](int code) { ends << code; });
     }
 
     void TearDown() override {
@@ -56,7 +56,6 @@ protected:
                 opened << w;
         for (const QPointer<QWidget>& w : opened)
             delete w.data();
-        programEnd.reset();
         modal.reset();
         TestEnv::TearDown();
     }
@@ -77,9 +76,9 @@ protected:
 
     std::function<void(QDialog&)> answer;
     QList<Shown> windows;
-    QList<int> ends;
+    TestNavigator navigator;
+    QList<int>& ends = navigator.ends;
 
 private:
     std::unique_ptr<ScopedModalHandler> modal;
-    std::unique_ptr<ScopedProgramEndHook> programEnd;
 };
