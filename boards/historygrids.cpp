@@ -12,7 +12,6 @@ namespace {
 constexpr int kLeft = 0;
 constexpr int kRight = 1;
 constexpr int kCentre = 2;
-constexpr int kVCentre = 2;
 constexpr int kTextLength = 60;
 constexpr int kNumberDigits = 9;
 constexpr int kRowHeight = 35;
@@ -36,14 +35,17 @@ template <std::size_t N> void layOut(clsSpread& ss, int operationMode, const Col
                QStringLiteral("1"), true);
     for (int c = 1; c <= cols; ++c) {
         const Column& k = columns[c - 1];
-        const QString header = QString::fromUtf8(k.header);
-        const QString id = k.id ? QString::fromUtf8(k.id) : header;
-        const int type = k.kind == Number   ? SpreadCellType::Number
-                         : k.kind == Button ? SpreadCellType::Button
-                                            : SpreadCellType::Text;
-        ss.SetColType(c, header, id, k.width, QString(), type,
-                      k.kind == Number ? kNumberDigits : kTextLength, 0, k.kind == Number, k.align,
-                      kVCentre, k.hidden, k.locked, false, false);
+        ss.SetColType(c, {.header = QString::fromUtf8(k.header),
+                          .id = k.id ? QString::fromUtf8(k.id) : QString(),
+                          .width = k.width,
+                          .cellType = k.kind == Number   ? SpreadCellType::Number
+                                      : k.kind == Button ? SpreadCellType::Button
+                                                         : SpreadCellType::Text,
+                          .length = k.kind == Number ? kNumberDigits : kTextLength,
+                          .separator = k.kind == Number,
+                          .hAlign = k.align,
+                          .hidden = k.hidden,
+                          .locked = k.locked});
     }
 }
 

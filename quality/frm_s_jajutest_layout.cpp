@@ -18,7 +18,6 @@
 namespace {
 constexpr int kLeft = 0;
 constexpr int kCentre = 2;
-constexpr int kVCentre = 2;
 
 QLabel* field(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
@@ -180,9 +179,14 @@ void frm_S_jajutest::declareGrid() {
     m_ss->SetInit(0, 25, 40, 0, 15, false, true, false, QStringLiteral("2"), true);
     int col = 0;
     for (const Column& c : kColumns)
-        m_ss->SetColType(++col, QString::fromUtf8(c.header), QString::fromUtf8(c.id), c.width,
-                         QString(), SpreadCellType::Text, 60, 0, false, c.align, kVCentre, c.hidden,
-                         c.locked, false, c.multiLine, QColor(), QStringLiteral("-999"));
+        m_ss->SetColType(++col, {.header = QString::fromUtf8(c.header),
+                                 .id = QString::fromUtf8(c.id),
+                                 .width = c.width,
+                                 .hAlign = c.align,
+                                 .hidden = c.hidden,
+                                 .locked = c.locked,
+                                 .multiLine = c.multiLine,
+                                 .headerRow = QStringLiteral("-999")});
     // The corner, the groups over the first header row and the single columns over both.
     const auto span = [this](int column, int cols, const char* text, int rows) {
         m_ss->SPCellSpan(QString::number(column), cols, QString::fromUtf8(text),

@@ -21,7 +21,6 @@
 namespace {
 constexpr int kLeft = 0;
 constexpr int kRight = 1;
-constexpr int kVCenter = 2;
 constexpr int kFontPixels = 24;
 
 QLineEdit* textBox(QWidget* parent, const char* name, bool readOnly) {
@@ -120,10 +119,12 @@ void frm_S_Jakup::layOutGrid() {
     m_ss->SetInit(0, 6, 55, 0, 18, true, true, false, QStringLiteral("1"), true);
     int col = 0;
     for (const Column& c : columns) {
-        const QString header = QString::fromUtf8(c.header);
-        m_ss->SetColType(++col, header, header, c.width, QString(), c.type, 60, 0,
-                         c.type == SpreadCellType::Number, c.hAlign, kVCenter, c.hidden, true,
-                         false, false);
+        m_ss->SetColType(++col, {.header = QString::fromUtf8(c.header),
+                                 .width = c.width,
+                                 .cellType = c.type,
+                                 .separator = c.type == SpreadCellType::Number,
+                                 .hAlign = c.hAlign,
+                                 .hidden = c.hidden});
     }
 }
 

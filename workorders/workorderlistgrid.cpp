@@ -10,7 +10,6 @@ namespace {
 constexpr int kLeft = 0;
 constexpr int kRight = 1;
 constexpr int kCentre = 2;
-constexpr int kVCentre = 2;
 constexpr int kTextLength = 60;
 constexpr int kNumberDigits = 9;
 
@@ -56,10 +55,14 @@ void layOutWorkOrderGrid(clsSpread& ss) {
     ss.SetInit(0, cols, 35, 0, 12, true, true, false, QStringLiteral("1"), false);
     for (int c = 1; c <= cols; ++c) {
         const Column& k = kColumns[c - 1];
-        ss.SetColType(c, QString::fromUtf8(k.header), QString::fromUtf8(k.id), k.width, QString(),
-                      k.number ? SpreadCellType::Number : SpreadCellType::Text,
-                      k.number ? kNumberDigits : kTextLength, 0, k.separator, k.align, kVCentre,
-                      k.hidden, true, false, false);
+        ss.SetColType(c, {.header = QString::fromUtf8(k.header),
+                          .id = QString::fromUtf8(k.id),
+                          .width = k.width,
+                          .cellType = k.number ? SpreadCellType::Number : SpreadCellType::Text,
+                          .length = k.number ? kNumberDigits : kTextLength,
+                          .separator = k.separator,
+                          .hAlign = k.align,
+                          .hidden = k.hidden});
     }
     ss.SetCboAddList(ss.ColumnNumber(QStringLiteral("구분")), -1, QStringLiteral("주간\t야간"), 0);
 }
