@@ -1,6 +1,6 @@
 #pragma once
 
-#include "production/boxlabel.h"
+#include "domain/production/boxlabel.h"
 
 #include <QString>
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "domain/production/endingsql.h"
+#include "domain/production/ending.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class frm_S_dayReport;
 
@@ -18,11 +17,7 @@ class DayReportEnding : public QObject {
     Q_OBJECT
 public:
     // One row of the material grid as its cells show it: "제품코드", "투입수량", "LOT NO".
-    struct MaterialCells {
-        QString code;
-        QString quantity;
-        QString lot;
-    };
+    using MaterialCells = Ending::MaterialCells;
     using MaterialRows = std::function<QList<MaterialCells>()>;
 
     explicit DayReportEnding(frm_S_dayReport* report);
@@ -37,21 +32,8 @@ public:
     void btnJobCancel_Click();
     void btnJobSwitch_Click();
 
-    // The input quantity of a material row: the whole part rounded down, made positive; an
-    // empty cell counts 0; none when the cell is not a number.
-    static std::optional<qint64> inputQuantity(const QString& cell);
-
 private:
-    struct Values {
-        EndingSql::Stock stock;
-        EndingSql::Result result;
-        QList<EndingSql::Material> materials;
-    };
-
     void save(bool middle);
-    // The screen's values for the batch; none (after telling the worker) when a quantity
-    // does not read as a number.
-    std::optional<Values> readValues(const QString& endState);
     // After a saved end: the process move sheet of the run, when its lot is known.
     void offerMoveSheet();
     void clearJob();

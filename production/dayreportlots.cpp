@@ -2,8 +2,9 @@
 #include "core/modbas.h"
 #include "core/moddb.h"
 #include "core/platform/clock.h"
+#include "domain/production/dayreportrules.h"
+#include "domain/production/lotassignment.h"
 #include "domain/production/lotsql.h"
-#include "production/dayreportrules.h"
 #include "production/frm_s_dayreport.h"
 #include "production/frm_s_lot_select.h"
 #include "ui/common/clickablelabel.h"
@@ -57,10 +58,24 @@ QString lotNumber(const QVariant& v) {
     return no.isEmpty() ? QStringLiteral("0") : no;
 }
 
-struct Lot {
-    QString no;
-    double stock = 0;
-};
+// The lots a lot statement reads: number, stock and, when the statement gives it, whether the
+// lot is advance stock. A read that fails (reported already) gives none.
+QList<LotAssignment::Lot> readLots(const QString& sql, bool grouped) {
+    QList<LotAssignment::Lot> lots;
+    if (gfOPEN_RS(sql, false, frm_S_dayReport::caption()))
+        for (; !gRs->eof(); gRs->moveNext())
+            lots.append(
+                {lotNumber(gRs->field(0)), numberOf(gRs->field(1)),
+                 grouped && gRs->field(QStringLiteral("gubun")).toString() == QLatin1String("1")});
+    closeRs();
+    return lots;
+}
+
+void writeRow(clsSpread& ss, int r, const LotAssignment::Row& row) {
+    ss.TextWithColID(kLot, r, row.lot);
+    ss.ValueWithColID(kStock, r, row.stock);
+    ss.ValueWithColID(kInput, r, row.input);
+}
 } // namespace
 
 void frm_S_dayReport::buildLotGrid() {
@@ -139,7 +154,6 @@ void frm_S_dayReport::lsTuip_Sum() {
 }
 
 void frm_S_dayReport::lotSplitPass() {
-    m_nextLot = 1;
     for (;;) {
         int row = 0;
         for (int i = 1; i <= m_ssLot->MaxRows() && row == 0; ++i)
@@ -154,88 +168,48 @@ void frm_S_dayReport::lotSplitPass() {
 void frm_S_dayReport::lsAutoLot(int argindex, int /*argIndex2*/,
                                 const QString& /*argEquipment_code*/) {
     const int r = argindex;
-    const double need = numberOf(m_ssLot->ValueWithColID(kUsage, r)) * double(unsavedQuantity());
-    const QString material = m_ssLot->TextWithColID(kMaterial, r);
-    if (gfOPEN_RS(LotSql::firstLot(material, today()), false, caption())) {
-        const QString lot = lotNumber(gRs->field(0));
-        const double stock = numberOf(gRs->field(1));
-        m_ssLot->TextWithColID(kLot, r, lot);
-        m_ssLot->ValueWithColID(kStock, r, cut(stock));
-        if (stock >= need) {
-            m_ssLot->ValueWithColID(kInput, r, cut(need));
-        } else {
-            m_ssLot->ValueWithColID(kInput, r, cut(stock));
-            const int lotCol = m_ssLot->ColumnNumber(kLot);
-            m_ssLot->SetFocus(lotCol, r);
-            m_ssLot->CopyRow(r, lotCol);
-            m_ssLot->ValueWithColID(kInput, r + 1, QString());
-            m_ssLot->ValueWithColID(kStock, r + 1, QString());
-        }
-    } else {
-        // No lot with stock, or the read failed (reported already): the whole need without
-        // a lot, so that the end still issues it.
-        m_ssLot->TextWithColID(kLot, r, QStringLiteral("0"));
-        m_ssLot->ValueWithColID(kStock, r, 0);
-        m_ssLot->ValueWithColID(kInput, r, cut(need));
-    }
-    closeRs();
+    const double need =
+        LotAssignment::need(numberOf(m_ssLot->ValueWithColID(kUsage, r)), unsavedQuantity());
+    // The first lot with stock only; without one, or when its read failed, the whole need
+    // goes without a lot, so that the end still issues it.
+    const QList<LotAssignment::Row> rows = LotAssignment::assign(
+        readLots(LotSql::firstLot(m_ssLot->TextWithColID(kMaterial, r), today()), false), need);
+    writeRow(*m_ssLot, r, rows.first());
+    if (rows.size() == 1)
+        return;
+    // The lot does not cover the need: a split row below, which the split pass fills from
+    // the whole lot list.
+    const int lotCol = m_ssLot->ColumnNumber(kLot);
+    m_ssLot->SetFocus(lotCol, r);
+    m_ssLot->CopyRow(r, lotCol);
+    m_ssLot->ValueWithColID(kInput, r + 1, QString());
+    m_ssLot->ValueWithColID(kStock, r + 1, QString());
 }
 
 void frm_S_dayReport::lsAutoLotCopy(int argindex, int /*argIndex2*/,
                                     const QString& /*argEquipment_code*/) {
     const int r = argindex;
-    const double need = numberOf(m_ssLot->ValueWithColID(kUsage, r)) * double(unsavedQuantity());
+    const double need =
+        LotAssignment::need(numberOf(m_ssLot->ValueWithColID(kUsage, r)), unsavedQuantity());
     const QString material = m_ssLot->TextWithColID(kMaterial, r);
-    qint64 assigned = 0;
+    // Every row of the material, this one included, counts what it takes; the lots on the
+    // other rows are not taken twice.
+    QList<LotAssignment::Row> taken;
     for (int m = 1; m <= m_ssLot->MaxRows(); ++m)
         if (m_ssLot->TextWithColID(kMaterial, m) == material)
-            assigned += cutCell(*m_ssLot, kInput, m);
-    const qint64 remaining = cut(need) - assigned;
-
-    QList<Lot> lots;
-    if (gfOPEN_RS(LotSql::lotList(material, today()), false, caption()))
-        for (; !gRs->eof(); gRs->moveNext())
-            lots.append({lotNumber(gRs->field(0)), numberOf(gRs->field(1))});
-    closeRs();
-
-    const auto noLot = [&] {
-        m_ssLot->TextWithColID(kLot, r, QStringLiteral("0"));
-        m_ssLot->ValueWithColID(kStock, r, 0);
-        m_ssLot->ValueWithColID(kInput, r, remaining);
-    };
-    // The stock was taken meanwhile or the read failed (reported already): the row keeps the
+            taken.append({m == r ? QString() : m_ssLot->TextWithColID(kLot, m),
+                          cutCell(*m_ssLot, kStock, m), cutCell(*m_ssLot, kInput, m)});
+    // The stock taken meanwhile, or a failed read (reported already): the row keeps the
     // whole remainder without a lot, and the pass goes on with the other rows.
-    if (lots.isEmpty()) {
-        noLot();
-        return;
-    }
-    const int n = int(lots.size());
-    int k = m_nextLot;
-    if (k >= n) {
-        k = n - 1;
-        m_nextLot = 1;
-    }
-    const Lot& lot = lots.at(k);
-    m_ssLot->TextWithColID(kLot, r, lot.no);
-    m_ssLot->ValueWithColID(kStock, r, cut(lot.stock));
-    for (int m = 1; m <= m_ssLot->MaxRows(); ++m) {
-        if (m != r && m_ssLot->TextWithColID(kMaterial, m) == material &&
-            m_ssLot->TextWithColID(kLot, m) == lot.no) {
-            noLot();
-            return;
-        }
-    }
-    if (lot.stock >= double(remaining)) {
-        m_ssLot->ValueWithColID(kInput, r, remaining);
-        m_nextLot = 1;
-        return;
-    }
-    m_ssLot->ValueWithColID(kInput, r, cut(lot.stock));
+    const QList<LotAssignment::Row> rows =
+        LotAssignment::assign(readLots(LotSql::lotList(material, today()), true), need, taken);
+    writeRow(*m_ssLot, r, rows.first());
     const int lotCol = m_ssLot->ColumnNumber(kLot);
-    m_ssLot->SetFocus(lotCol, r);
-    m_ssLot->CopyRow(r, lotCol);
-    m_ssLot->ValueWithColID(kInput, r + 1, 0);
-    ++m_nextLot;
+    for (int i = 1; i < rows.size(); ++i) {
+        m_ssLot->SetFocus(lotCol, r + i - 1);
+        m_ssLot->CopyRow(r + i - 1, lotCol);
+        writeRow(*m_ssLot, r + i, rows.at(i));
+    }
 }
 
 void frm_S_dayReport::btnLotAdd_Click() {
@@ -293,9 +267,15 @@ void frm_S_dayReport::sprLot_Click(int col, int row) {
     } else if (id == kLot) {
         // The chosen lot goes to the active row: the touched one.
         m_ssLot->SetFocus(col, row);
-        frm_S_lot_select picker(this);
+        frm_S_lot_select picker(job(), this);
         picker.lsProductCode(m_ssLot->TextWithColID(kMaterial, row),
                              m_ssLot->TextWithColID(kLot, row), lblOp_seq_sub->text(), QString());
         picker.showModal();
+        const int r = m_ssLot->ActiveRow();
+        if (!picker.chosen() || r < 1 || r > m_ssLot->MaxRows())
+            return;
+        m_ssLot->TextWithColID(kLot, r, picker.chosen()->lot);
+        if (picker.chosen()->stock)
+            m_ssLot->ValueWithColID(kStock, r, *picker.chosen()->stock);
     }
 }

@@ -4,7 +4,7 @@
 #include "core/moddb.h"
 #include "core/platform/clock.h"
 #include "domain/production/defectsql.h"
-#include "production/entrysave.h"
+#include "domain/production/entrysave.h"
 #include "production/entryscreen.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/frm_msg_001.h"
@@ -95,6 +95,14 @@ void frm_S_badqty::layOutScreen() {
     layout->addLayout(top);
     layout->addWidget(ss, 1);
     resize(860, 720);
+}
+
+void frm_S_badqty::setJob(const RunningJob& job) {
+    lblOp_seq_sub->setText(job.opSeqSub);
+    lblWC_code->setText(job.wcCode);
+    lblProduct_code->setText(job.productCode);
+    lblEquipment_code->setText(job.equipmentCode);
+    lblBad_Cnt->setText(job.badQty);
 }
 
 int frm_S_badqty::showModal() {

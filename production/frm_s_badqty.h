@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/production/runningjob.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -21,6 +23,8 @@ public:
     explicit frm_S_badqty(QWidget* parent);
     ~frm_S_badqty() override;
 
+    // The hidden fields from the report screen's job, its defective quantity included.
+    void setJob(const RunningJob& job);
     // Loads the grid and the two boxes for the hidden fields and shows the screen modally.
     int showModal();
     // Reloads the grid and recomputes the two boxes.

@@ -4,7 +4,7 @@
 #include "core/moddb.h"
 #include "core/platform/clock.h"
 #include "domain/production/downtimesql.h"
-#include "production/entrysave.h"
+#include "domain/production/entrysave.h"
 #include "production/entryscreen.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/frm_msg_001.h"
@@ -76,6 +76,14 @@ void frm_S_bigadong2::layOutScreen() {
 
 void frm_S_bigadong2::layOutGrid() {
     EntryScreen::layOutGrid(m_ss, kColumns, int(std::size(kColumns)));
+}
+
+void frm_S_bigadong2::setJob(const RunningJob& job) {
+    lblProduct_code->setText(job.productCode);
+    lblOp_seq_sub->setText(job.opSeqSub);
+    lblprocess_code->setText(job.wcCode);
+    lblEquipment_code->setText(job.equipmentCode);
+    lblEmployee_su->setText(job.crewSize);
 }
 
 int frm_S_bigadong2::showModal() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/production/runningjob.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -19,6 +21,8 @@ public:
     explicit frm_S_bigadong2(QWidget* parent);
     ~frm_S_bigadong2() override;
 
+    // The hidden fields from the report screen's job.
+    void setJob(const RunningJob& job);
     // Loads the grid for the hidden fields and shows the screen modally.
     int showModal();
     // Reloads the grid for the run in the hidden fields.

@@ -4,14 +4,13 @@
 #include "core/moddb.h"
 #include "core/modip.h"
 #include "core/platform/clock.h"
+#include "domain/production/dayreportrules.h"
 #include "domain/production/dayreportsql.h"
 #include "production/dayreportending.h"
-#include "production/dayreportrules.h"
 #include "production/dayreportstops.h"
 #include "ui/common/buttoncolor.h"
 #include "ui/common/clickablelabel.h"
-#include "ui/common/frm_msg_002.h"
-#include "ui/common/programend.h"
+#include "ui/common/navigator.h"
 #include "workorders/frm_s_jakupjisi_list.h"
 
 #include <QGuiApplication>
@@ -159,6 +158,49 @@ void frm_S_dayReport::lsQuery() {
     lsBottomQuery();
     lsTuip_Sum();
     setTitle(machineName);
+}
+
+RunningJob frm_S_dayReport::job() const {
+    return {.seq = lblseq->text(),
+            .opSeqSub = lblOp_seq_sub->text(),
+            .wcCode = lblWC_code->text(),
+            .wcName = lblWC_name->text(),
+            .processCode = lblProcess_code->text(),
+            .equipmentCode = lblEquipment_code->text(),
+            .productCode = lblProduct_code->text(),
+            .productGubun = lblProduct_Gubun->text(),
+            .productTypeCode = lblProduct_type_code->text(),
+            .pumbun = lblPumbun->text(),
+            .carCode = lblCar_code->text(),
+            .carName = lblCar_name->text(),
+            .productName = lblProduct_name->text(),
+            .standard = lblStandard->text(),
+            .employeeNo = lblemployee_no->text(),
+            .employeeName = lblEmployee_name->text(),
+            .crewSize = lblJakupsu->text(),
+            .orderNumber = lbl_jakupjisi_num->text(),
+            .workDate = lblJakupdate->text(),
+            .juya = lbl_juya->text(),
+            .startDate = lblStDate->text(),
+            .startTime = lblStTime->text(),
+            .endTime = lblEdTime->text(),
+            .minutes = lblMin->text(),
+            .orderQty = lblJisi_Cnt->text(),
+            .productionQty = lblJakup_Cnt->text(),
+            .goodQty = lblOk_Cnt->text(),
+            .badQty = lblBad_Cnt->text(),
+            .goodQty2 = lblOk_Cnt2->text(),
+            .badQty2 = lblBad_Cnt2->text(),
+            .mouldNo = lblMold_No->text(),
+            .mouldCheck = lblMold_chk->text(),
+            .mouldCount = lblMold_cnt->text(),
+            .lotNo = lblLotno->text(),
+            .progress = lblProgress->text(),
+            .lineGoodQty = lbl_okcnt2->text(),
+            .lineBadQty = lbl_badcnt2->text(),
+            .machine = lvEquipment_code,
+            .date = lblDate->text(),
+            .time = lblTime->text()};
 }
 
 void frm_S_dayReport::fillFields() {
@@ -348,8 +390,5 @@ void frm_S_dayReport::btnJakupJisi_Click() {
 }
 
 void frm_S_dayReport::btnExit_Click() {
-    frm_MSG_002 dialog(this);
-    dialog.showModal();
-    if (dialog.AA == QLatin1String("Exit"))
-        endProgram(0);
+    Navigation::exitAfterQuestion(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/production/runningjob.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QString>
@@ -35,6 +37,8 @@ public:
 
     // Reloads the machine buttons and the job of lvEquipment_code and lblOp_seq_sub.
     void lsQuery();
+    // The job as the fields show it now.
+    RunningJob job() const;
     // The material grid "투입 LOT 선택": its layout, its rows from the product's bill of
     // materials, and the lots and input quantities for the quantity not yet saved.
     void lsSpreadInit();
@@ -44,7 +48,8 @@ public:
     void lotSplitPass();
     // First lot of the row's material; a split row below when that lot does not cover it.
     void lsAutoLot(int argindex, int argIndex2, const QString& argEquipment_code);
-    // The next lot for a split row; lot "0" with the remainder when the lots ran out.
+    // The lots for a split row: the material's next lots until the need is covered, split
+    // rows below for each further lot; lot "0" with the remainder when the lots ran out.
     void lsAutoLotCopy(int argindex, int argIndex2, const QString& argEquipment_code);
     // "LOT 추가", "추가 취소" and the touch on a grid cell (grid column and row).
     void btnLotAdd_Click();
@@ -189,6 +194,4 @@ private:
 
     QString m_okSeen;
     clsSpread* m_ssLot = nullptr;
-    // Position in a material's lot list at which a split row takes its next lot.
-    qint16 m_nextLot = 1;
 };

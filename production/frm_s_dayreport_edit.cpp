@@ -2,8 +2,8 @@
 #include "production/frm_s_dayreport.h"
 
 #include "core/moddb.h"
+#include "domain/production/dayreportrules.h"
 #include "domain/production/workereditsql.h"
-#include "production/dayreportrules.h"
 #include "production/frm_s_employee.h"
 #include "production/frm_s_endtime.h"
 #include "production/frm_s_starttime.h"
@@ -21,12 +21,12 @@ QString keypadText(QWidget* parent) {
     return keypad.KEYPAD_no;
 }
 
-void copyContext(const frm_S_dayReport& report, TimeEntryDialog& entry) {
-    entry.lblProduct_code->setText(report.lblProduct_code->text());
-    entry.lblOp_seq_sub->setText(report.lblOp_seq_sub->text());
-    entry.lblProcess_code->setText(report.lblWC_code->text());
-    entry.lblJakupdate->setText(report.lblJakupdate->text());
-    entry.lbl_juya->setText(report.lbl_juya->text());
+void copyContext(const RunningJob& job, TimeEntryDialog& entry) {
+    entry.lblProduct_code->setText(job.productCode);
+    entry.lblOp_seq_sub->setText(job.opSeqSub);
+    entry.lblProcess_code->setText(job.wcCode);
+    entry.lblJakupdate->setText(job.workDate);
+    entry.lbl_juya->setText(job.juya);
 }
 } // namespace
 
@@ -76,7 +76,7 @@ void frm_S_dayReport::lblStTime_Click() {
     if (lblOp_seq_sub->text().isEmpty())
         return;
     frm_S_starttime entry(this);
-    copyContext(*this, entry);
+    copyContext(job(), entry);
     entry.showModal();
     if (const auto time = entry.handedBack())
         lblStTime->setText(*time);
@@ -86,7 +86,7 @@ void frm_S_dayReport::lblEdTime_Click() {
     if (lblOp_seq_sub->text().isEmpty())
         return;
     frm_S_endtime entry(this);
-    copyContext(*this, entry);
+    copyContext(job(), entry);
     entry.showModal();
     if (const auto time = entry.handedBack())
         lblEdTime->setText(*time);

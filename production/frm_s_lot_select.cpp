@@ -2,10 +2,9 @@
 
 #include "core/moddb.h"
 #include "core/platform/clock.h"
+#include "domain/production/dayreportrules.h"
+#include "domain/production/lotbarcode.h"
 #include "domain/production/lotsql.h"
-#include "production/dayreportrules.h"
-#include "production/frm_s_dayreport.h"
-#include "production/lotbarcode.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/messagebox.h"
 #include "ui/common/modal.h"
@@ -40,14 +39,14 @@ QLabel* hiddenLabel(QWidget* parent, const char* name) {
 }
 } // namespace
 
-frm_S_lot_select::frm_S_lot_select(frm_S_dayReport* report)
-    : QDialog(report), txtBarcode(new QLineEdit(this)), ss(new SpreadView(this)),
+frm_S_lot_select::frm_S_lot_select(const RunningJob& job, QWidget* parent)
+    : QDialog(parent), txtBarcode(new QLineEdit(this)), ss(new SpreadView(this)),
       cmdSave(new QPushButton(QStringLiteral("저장"), this)),
       Command14(new QPushButton(QStringLiteral("닫기"), this)),
       lblProduct_code(hiddenLabel(this, "lblProduct_code")),
       lblOp_seq_sub(hiddenLabel(this, "lblOp_seq_sub")),
       lblMaterial_code(hiddenLabel(this, "lblMaterial_code")),
-      lblLot_no(hiddenLabel(this, "lblLot_no")), m_report(report), m_ss(new clsSpread(this)) {
+      lblLot_no(hiddenLabel(this, "lblLot_no")), m_job(job), m_ss(new clsSpread(this)) {
     setObjectName(QStringLiteral("frm_S_lot_select"));
     setWindowTitle(QStringLiteral("LOT 선택"));
     setModal(true);
@@ -92,6 +91,7 @@ void frm_S_lot_select::lsProductCode(const QString& argProductCode, const QStrin
 }
 
 int frm_S_lot_select::showModal() {
+    m_chosen.reset();
     Form_Load();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect r = frameGeometry();
@@ -146,8 +146,8 @@ void frm_S_lot_select::declareGrid() {
 }
 
 void frm_S_lot_select::Form_Load() {
-    lblProduct_code->setText(m_report->lblProduct_code->text());
-    lblOp_seq_sub->setText(m_report->lblOp_seq_sub->text());
+    lblProduct_code->setText(m_job.productCode);
+    lblOp_seq_sub->setText(m_job.opSeqSub);
     lblMaterial_code->setText(m_materialCode);
     lblLot_no->setText(m_lotNo);
     declareGrid();
@@ -182,8 +182,7 @@ void frm_S_lot_select::txtBarcode_Enter() {
         txtBarcode->clear();
         return;
     }
-    writeLot(lot, nullptr);
-    accept();
+    take(lot, std::nullopt);
 }
 
 bool frm_S_lot_select::olderLotAccepted(const QString& lot) {
@@ -192,7 +191,7 @@ bool frm_S_lot_select::olderLotAccepted(const QString& lot) {
         return false;
     const QString firstDate = start.value(0).toString();
     const QString firstIdx = start.value(1).toString();
-    const QString orderDate = DayReportRules::repairDay(m_report->lblJakupdate->text());
+    const QString orderDate = DayReportRules::repairDay(m_job.workDate);
     const QVariant older =
         gfGET_VALUE(LotSql::olderLot(orderDate, m_materialCode, firstDate, firstIdx), objectName());
     if (!older.isValid())
@@ -215,17 +214,10 @@ void frm_S_lot_select::cmdSave_Click() {
     const QString lot = m_ss->TextWithColID(kLot, row);
     if (!olderLotAccepted(lot))
         return;
-    const QVariant qty = m_ss->ValueWithColID(kQty, row);
-    writeLot(lot, &qty);
-    accept();
+    take(lot, m_ss->ValueWithColID(kQty, row));
 }
 
-void frm_S_lot_select::writeLot(const QString& lot, const QVariant* stock) {
-    clsSpread* grid = m_report->lotSpread();
-    const int r = grid->ActiveRow();
-    if (r < 1 || r > grid->MaxRows())
-        return;
-    grid->TextWithColID(kLot, r, lot);
-    if (stock)
-        grid->ValueWithColID(QStringLiteral("LOT재고"), r, *stock);
+void frm_S_lot_select::take(const QString& lot, std::optional<QVariant> stock) {
+    m_chosen = Choice{lot, std::move(stock)};
+    accept();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "production/operationsheet.h"
+#include "domain/production/operationsheet.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "production/timeentrydialog.h"
 
-#include "production/timeentry.h"
+#include "domain/production/timeentry.h"
 #include "ui/common/messagebox.h"
 #include "ui/common/modal.h"
 

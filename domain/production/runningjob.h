@@ -40,6 +40,10 @@ struct RunningJob {
     QString mouldCheck;      // lblMold_chk
     QString mouldCount;      // lblMold_cnt
     QString lotNo;           // lblLotno
+    QString progress;        // lblProgress
+    QString lineGoodQty;     // lbl_okcnt2: good pieces of the whole order line
+    QString lineBadQty;      // lbl_badcnt2: defects of the whole order line
+    QString machine;         // lvEquipment_code: the machine whose button is chosen
     QString date;            // lblDate: the terminal's day
     QString time;            // lblTime
 };

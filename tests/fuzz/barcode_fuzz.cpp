@@ -3,8 +3,8 @@
 // move sheet scan reads back as the lot and material it was printed from; a box label
 // keeps its 32 commands whatever its values hold, each escaped field decoding to its value.
 #include "core/platform/textcodec.h"
-#include "production/boxlabel.h"
-#include "production/lotbarcode.h"
+#include "domain/production/boxlabel.h"
+#include "domain/production/lotbarcode.h"
 
 #include <QString>
 #include <QStringList>

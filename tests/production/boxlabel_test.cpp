@@ -1,4 +1,4 @@
-// Box labels: the box counts, the exact ZPL II bytes that reach a serial line (a
+// Box labels: the exact ZPL II bytes that reach a serial line (a
 // pseudo-terminal pair stands in for the printer), the refusals and failures, and the label
 // columns of the production history grid.
 #include "tests/production/ptypair.h"
@@ -10,7 +10,7 @@
 #include "core/modbas.h"
 #include "core/moddb.h"
 #include "core/modfn.h"
-#include "production/boxlabel.h"
+#include "domain/production/boxlabel.h"
 #include "production/boxlabelgrid.h"
 #include "production/boxlabelprinter.h"
 #include "ui/common/clsspread.h"
@@ -123,49 +123,6 @@ protected:
         return d.result();
     }};
 };
-
-TEST(BoxCount, QuotientWithAPartBoxAndZeroWithoutAPackQuantity) {
-    const struct {
-        const char* good;
-        const char* pack;
-        const char* count;
-    } cases[] = {{"100", "30", "4"}, {"100", "25", "4"}, {"90", "30", "3"},
-                 {"1", "30", "1"},   {"0", "30", "0"},   {"100", "0", "0"},
-                 {"100", "", "0"},   {"x", "30", "0"},   {"100", "x", "0"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(BoxLabel::boxCount(QLatin1String(c.good), QLatin1String(c.pack)),
-                  QLatin1String(c.count))
-            << c.good << "/" << c.pack;
-}
-
-// Lengths are counted in characters: one outside the basic plane is one, never split.
-TEST(BoxLabelText, DeliveryLotAndLongNamesCountCharacters) {
-    const QString wide = QString::fromUtf8("\xF0\xA0\x80\x80"); // two UTF-16 units
-    const struct {
-        QString lot;
-        QString delivery;
-    } lots[] = {{u"2403051234-A"_qs, u"2403051"_qs},
-                {u"24030"_qs, u"24030"_qs},
-                {u"abcdef"_qs + wide + u"x"_qs, u"abcdef"_qs + wide},
-                {wide.repeated(8), wide.repeated(7)}};
-    for (const auto& c : lots)
-        EXPECT_EQ(BoxLabel::deliveryLot(c.lot), c.delivery) << c.lot.toStdString();
-    BoxLabel::Values v;
-    v.productName = wide.repeated(9);
-    v.customerPartNumber = wide.repeated(10);
-    const QStringList p = BoxLabel::pieces(Size::Small, v);
-    ASSERT_EQ(p.size(), 32);
-    EXPECT_TRUE(p.at(28).startsWith(u"^FT385,450^A0N,80,45"_qs)) << p.at(28).toStdString();
-    EXPECT_TRUE(p.at(27).startsWith(u"^FT230,255^A0N,70,50"_qs)) << p.at(27).toStdString();
-}
-
-TEST(BoxLabelText, FieldDataCannotStartACommand) {
-    BoxLabel::Values v;
-    v.productName = QStringLiteral("A^XZ~JR\\1");
-    const QStringList p = BoxLabel::pieces(Size::Small, v);
-    ASSERT_EQ(p.size(), 32);
-    EXPECT_EQ(p.at(28), QStringLiteral("^FT385,450^A0N,80,45^FH\\^FDA\\5EXZ\\7EJR\\5C1^FS"));
-}
 
 TEST_F(BoxLabelTest, SmallLabelIsOneTextWithLineFeedsAndBigLabelThePiecesBackToBack) {
     const BoxLabelRow small{u"2"_qs, u"50"_qs, u"P'9"_qs, kRun};

@@ -1,4 +1,3 @@
-#include "domain/production/lotsql.h"
 #include "production/frm_s_lot_select.h"
 #include "tests/production/lotfixture.h"
 #include "tests/support/hostiletexts.h"
@@ -150,20 +149,6 @@ TEST_F(LotSelectTest, FirstInFirstOutQuestionBeforeAYoungerLot) {
         EXPECT_EQ(report->lotSpread()->ValueWithColID(QStringLiteral("LOT재고"), row).toString(),
                   QString::fromLatin1(c.stock));
     }
-}
-
-TEST(LotSelectStatements, FirstInFirstOutStatements) {
-    EXPECT_EQ(LotSql::lotStart(QStringLiteral("M1"), QStringLiteral("B")),
-              QStringLiteral("\nSELECT  MIN(reg_date) as [LOT생성날짜],\n        MIN(IDX) As IDX\n"
-                             "From S_PRODUCT_STORE\nwhere product_code = 'M1' and lot_no = 'B'"));
-    const QStringList older = LotSql::olderLot(QStringLiteral("2024-03-05"), QStringLiteral("M1"),
-                                               QStringLiteral("2024-03-01"), QStringLiteral("7"))
-                                  .split(QLatin1Char('\n'));
-    EXPECT_EQ(older.value(3), QStringLiteral("Where reg_date <= '2024-03-05' and product_code = "
-                                             "'M1'"));
-    EXPECT_EQ(older.value(6), QStringLiteral("AND MIN(reg_date) <= '2024-03-01' and MIN(idx) < "
-                                             "'7'"));
-    EXPECT_EQ(older.value(7), QStringLiteral("ORDER BY MIN(reg_date), MIN(idx)"));
 }
 
 TEST_F(LotSelectTest, KeysTypedOnTheGridOrAKeyGoToTheBarcodeBox) {

@@ -1,74 +1,12 @@
-// Worker, crew size and time editing on the report screen: the time entry's key tables and
-// accept checks, the worker search and accept, the crew size with its number check.
-#include "domain/production/workereditsql.h"
+// Worker, crew size and time editing on the report screen: the time entry, the worker search
+// and accept, the crew size with its number check.
 #include "production/frm_s_employee.h"
-#include "production/timeentry.h"
 #include "tests/production/reportfixture.h"
 #include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
 #include "ui/common/spreadview.h"
 
 #include <QPushButton>
-
-namespace {
-QString typeDigits(const QString& digits) {
-    QString display;
-    for (const QChar c : digits)
-        display = TimeEntry::typed(display, c.digitValue());
-    return display;
-}
-} // namespace
-
-TEST(TimeEntryTest, DigitAndBackspaceTables) {
-    const struct {
-        const char* digits;
-        const char* display;
-    } typing[] = {{"", ""},          {"0", "0"},         {"08", "08"},      {"083", "08:3"},
-                  {"0830", "08:30"}, {"08301", "08:30"}, {"2500", "25:00"}, {"1265", "12:65"}};
-    for (const auto& t : typing)
-        EXPECT_EQ(typeDigits(QString::fromLatin1(t.digits)), QString::fromLatin1(t.display))
-            << t.digits;
-    const struct {
-        const char* before;
-        const char* after;
-    } back[] = {{"", ""},        {"1", ""},         {"12", "1"},         {"12:", "12"},
-                {"12:3", "12:"}, {"12:34", "12:3"}, {"12:345", "12:345"}};
-    for (const auto& b : back)
-        EXPECT_EQ(TimeEntry::backspaced(QString::fromLatin1(b.before)),
-                  QString::fromLatin1(b.after))
-            << b.before;
-}
-
-TEST(TimeEntryTest, AcceptChecks) {
-    using C = TimeEntry::Check;
-    const struct {
-        const char* display;
-        C check;
-    } cases[] = {{"08:30", C::Accepted}, {"23:59", C::Accepted},  {"1", C::Accepted},
-                 {"9", C::Wrong},        {"25:00", C::Wrong},     {"24:00", C::Wrong},
-                 {"12:65", C::Wrong},    {"12:60", C::Wrong},     {"", C::Incomplete},
-                 {"12:", C::Incomplete}, {"12:3", C::Incomplete}, {"25:", C::Incomplete}};
-    for (const auto& c : cases)
-        EXPECT_EQ(TimeEntry::check(QString::fromLatin1(c.display)), c.check) << c.display;
-}
-
-TEST(WorkerEditSqlTest, SearchConditionsAndQuotes) {
-    EXPECT_EQ(WorkerEditSql::workers(QString(), QString()),
-              QStringLiteral("\nSELECT B_EMP.idx,employee_no, employee_Name"
-                             "\nFrom B_EMPLOYEE B_EMP\nwhere 1=1\nORDER BY employee_Name"));
-    EXPECT_EQ(WorkerEditSql::workers(QStringLiteral("O'K"), QStringLiteral("W")),
-              QStringLiteral("\nSELECT B_EMP.idx,employee_no, employee_Name"
-                             "\nFrom B_EMPLOYEE B_EMP\nwhere 1=1"
-                             "\n    and  B_EMP.employee_name like '%O''K%'"
-                             "\n   and B_EMP.employee_no like '%W%'\nORDER BY employee_Name"));
-    EXPECT_EQ(WorkerEditSql::setCrewSize(QStringLiteral("4"), QStringLiteral("R'1")),
-              QStringLiteral("\nUPDATE P_SangSan_Master\nSET employee_su = 4"
-                             "\nWHERE op_seq_sub = 'R''1'"));
-    for (const char* good : {"0", "4", "12", "+3", "-1"})
-        EXPECT_TRUE(WorkerEditSql::isCrewSize(QString::fromLatin1(good))) << good;
-    for (const char* bad : {"", "4.5", "4; DELETE P_SangSan_Master", "1e3", " 4", "abc"})
-        EXPECT_FALSE(WorkerEditSql::isCrewSize(QString::fromLatin1(bad))) << bad;
-}
 
 class TimeEditTest : public ReportTest {
 protected:

@@ -1,4 +1,4 @@
-#include "production/lotbarcode.h"
+#include "domain/production/lotbarcode.h"
 
 std::optional<LotBarcode> LotBarcode::parse(const QString& scanned) {
     QString code = scanned;

@@ -1,4 +1,4 @@
-#include "production/timeentry.h"
+#include "domain/production/timeentry.h"
 
 namespace TimeEntry {
 

@@ -2,7 +2,7 @@
 // decides each entry row's statement.
 #include "domain/production/defectsql.h"
 #include "domain/production/downtimesql.h"
-#include "production/entrysave.h"
+#include "domain/production/entrysave.h"
 
 #include <QStringList>
 
@@ -93,6 +93,7 @@ TEST(DowntimeStatements, EntryLoadAndSave) {
                           .crewSize = 2,
                           .crewText = QStringLiteral("2"),
                           .equipmentCode = QStringLiteral("EQ1"),
+                          .remark = QString(),
                           .userId = QStringLiteral("E07"),
                           .now = kNow};
     EXPECT_EQ(lines(DowntimeSql::reasonInsert(r)), expected({"INSERT INTO P_BIGADONG",

@@ -1,4 +1,4 @@
-#include "production/boxlabel.h"
+#include "domain/production/boxlabel.h"
 
 #include "core/platform/textcodec.h"
 

@@ -24,7 +24,7 @@ qint64 minutesBetween(const QDateTime& from, const QDateTime& to);
 // "0" or empty, the good quantity is empty, or either is not a number.
 QString progress(const QString& remaining, const QString& good);
 
-// The mould needs its inspection: more shots than the interval allows.
+// The mould is due for its check: more shots than the interval allows.
 bool mouldDue(const QString& interval, const QString& shots);
 
 // A repair date as "yyyy-mm-dd" (the text as it is when it does not read as a date).

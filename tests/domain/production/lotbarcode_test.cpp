@@ -1,4 +1,4 @@
-#include "production/lotbarcode.h"
+#include "domain/production/lotbarcode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "production/dayreportrules.h"
+#include "domain/production/dayreportrules.h"
 
 #include <cmath>
 

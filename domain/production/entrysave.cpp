@@ -1,4 +1,4 @@
-#include "production/entrysave.h"
+#include "domain/production/entrysave.h"
 
 #include <limits>
 

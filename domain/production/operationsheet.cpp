@@ -1,7 +1,7 @@
-#include "production/operationsheet.h"
+#include "domain/production/operationsheet.h"
 
 #include "core/platform/apppaths.h"
-#include "production/lotbarcode.h"
+#include "domain/production/lotbarcode.h"
 
 namespace OperationSheet {
 

@@ -206,6 +206,7 @@ TEST(EndingStatements, LineRunAndMouldShots) {
              .endState = QStringLiteral("3"),
              .orderDate = QStringLiteral("2024-03-04"),
              .startTime = QStringLiteral("08:00"),
+             .mould = QString(),
              .user = QStringLiteral("U1")};
     QStringList batch;
     lsResultSave(r, &batch);
