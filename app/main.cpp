@@ -1,9 +1,7 @@
+#include "app/appnavigator.h"
 #include "app/firstscreen.h"
 #include "app/scriptedstart.h"
-#include "boards/historyscreens.h"
 #include "core/platform/singleinstance.h"
-#include "production/reportopening.h"
-#include "quality/qualityopeners.h"
 #include "ui/common/displayscaler.h"
 #include "ui/common/widgetnotifier.h"
 #include "ui/startup/frmsplash.h"
@@ -23,9 +21,8 @@ int main(int argc, char** argv) {
     WidgetNotifier notifier;
     Notifier::install(&notifier);
     SingleInstance instance;
-    ReportOpeningAction::registerOpener();
-    QualityOpeners::registerOpeners();
-    HistoryScreens::registerOpener();
+    AppNavigator navigator;
+    const ScopedNavigator navigation(&navigator);
     auto* splash = new FrmSplash(&instance, firstScreen(scripted.options(), &app));
     splash->setAttribute(Qt::WA_DeleteOnClose, false);
     splash->keepProgramClock(scripted.clockGiven());

@@ -1,6 +1,7 @@
 #include "app/scriptedstart.h"
 
 #include "core/platform/clock.h"
+#include "ui/common/navigator.h"
 #include "ui/replay/replayrunner.h"
 #include "ui/replay/replayscript.h"
 
@@ -16,15 +17,6 @@ void printError(const QString& text) {
     std::fflush(stderr);
 }
 
-// Ends every event loop with the status, also one a window's code opens after the first
-// request (an interrupted modal window may open another).
-void endProgram(int status) {
-    QCoreApplication::exit(status);
-    auto* again = new QTimer(QCoreApplication::instance());
-    QObject::connect(again, &QTimer::timeout, QCoreApplication::instance(),
-                     [status] { QCoreApplication::exit(status); });
-    again->start(50);
-}
 } // namespace
 
 bool ScriptedStart::prepare(const QStringList& arguments) {
@@ -49,7 +41,7 @@ bool ScriptedStart::prepare(const QStringList& arguments) {
         m_runner = new ReplayRunner(std::move(steps), ReplayOutput::standard(),
                                     QCoreApplication::instance());
         QObject::connect(m_runner, &ReplayRunner::finished, QCoreApplication::instance(),
-                         [](int status) { endProgram(status); });
+                         [](int status) { Navigation::endProgram(status); });
     }
     return true;
 }

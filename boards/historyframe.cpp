@@ -7,13 +7,11 @@
 #include "core/modip.h"
 #include "core/platform/clock.h"
 #include "domain/boards/historysql.h"
-#include "production/frm_s_dayreport.h"
+#include "ui/common/buttonbank.h"
 #include "ui/common/buttoncolor.h"
 #include "ui/common/clsspread.h"
-#include "ui/common/frm_msg_002.h"
-#include "ui/common/programend.h"
+#include "ui/common/navigator.h"
 #include "ui/common/spreadview.h"
-#include "workorders/frm_s_jakupjisi_list.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -22,23 +20,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-const char* const kTag = "Tag";
-
-// The statements' name of the screen's list.
-HistorySql::List listOf(HistoryScreen screen) {
-    switch (screen) {
-    case HistoryScreen::Defects:
-        return HistorySql::List::Defects;
-    case HistoryScreen::Downtime:
-        return HistorySql::List::Downtime;
-    case HistoryScreen::Results:
-        break;
-    }
-    return HistorySql::List::Results;
-}
-} // namespace
 
 HistoryFrame::HistoryFrame(HistoryScreen kind, const QString& name, const QString& findCaption,
                            QWidget* parent)
@@ -73,6 +54,7 @@ HistoryFrame::HistoryFrame(HistoryScreen kind, const QString& name, const QStrin
         connect(b, &QPushButton::clicked, this, [this, i] { processClicked(i); });
         btnEquipment[std::size_t(i)] = b;
     }
+    m_processes = ButtonBank({btnEquipment.begin(), btnEquipment.end()});
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -129,8 +111,7 @@ QPushButton* HistoryFrame::ownButton() const {
 
 void HistoryFrame::connectNavigation() {
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExit_Click(); });
-    connect(btnJakupJisi, &QPushButton::clicked, this,
-            [] { frm_S_jakupjisi_list::showList()->btnFind_Click(); });
+    connect(btnJakupJisi, &QPushButton::clicked, this, [] { Navigation::showWorkOrderList(); });
     connect(btnDayReport, &QPushButton::clicked, this, [this] { btnDayReport_Click(); });
     const std::pair<QPushButton*, HistoryScreen> others[] = {
         {btnBadList, HistoryScreen::Defects},
@@ -164,20 +145,8 @@ void HistoryFrame::Timer1_Timer() {
 }
 
 void HistoryFrame::fillProcessButtons() {
-    int n = 0;
-    if (gfOPEN_RS(HistorySql::processButtons(listOf(m_kind), gfGET_LOCAL_IP(), Clock::today()),
-                  false, caption())) {
-        for (; !gRs->eof() && n < kProcessButtons; gRs->moveNext(), ++n) {
-            QPushButton* b = btnEquipment[std::size_t(n)];
-            b->setText(gRs->field(QStringLiteral("PROCESS_NAME")).toString());
-            b->setProperty(kTag, gRs->field(QStringLiteral("PROCESS_CODE")).toString());
-            b->show();
-        }
-    }
-    if (gRs.isOpen())
-        gRs.close();
-    for (int i = n; i < kProcessButtons; ++i)
-        btnEquipment[std::size_t(i)]->hide();
+    m_processes.fill(HistorySql::processButtons(m_kind, gfGET_LOCAL_IP(), Clock::today()),
+                     {QStringLiteral("PROCESS_NAME"), QStringLiteral("PROCESS_CODE")}, caption());
 }
 
 void HistoryFrame::loadList() {
@@ -189,8 +158,7 @@ void HistoryFrame::btnFind_Click() {
     m_extraFilter.clear();
     loadList();
     ButtonColor::set(btnFind, ButtonColor::selected());
-    for (QPushButton* b : btnEquipment)
-        ButtonColor::set(b, ButtonColor::unselected());
+    m_processes.clear();
     lblWC_name->setText(btnFind->text());
     afterReload();
 }
@@ -198,26 +166,18 @@ void HistoryFrame::btnFind_Click() {
 void HistoryFrame::processClicked(int i) {
     QPushButton* chosen = btnEquipment[std::size_t(i)];
     ButtonColor::set(btnFind, ButtonColor::unselected());
-    for (QPushButton* b : btnEquipment)
-        ButtonColor::set(b, ButtonColor::unselected());
-    ButtonColor::set(chosen, ButtonColor::selected());
+    m_processes.choose(chosen);
     lblWC_name->setText(chosen->text());
-    m_extraFilter = HistorySql::processFilter(listOf(m_kind), chosen->property(kTag).toString());
+    m_extraFilter = HistorySql::processFilter(m_kind, ButtonBank::codeOf(chosen));
     loadList();
     afterReload();
 }
 
-// The running-job screen is shown as it is, not reloaded.
+// The running-job screen is shown as it is, not reloaded (an opening without a run).
 void HistoryFrame::btnDayReport_Click() {
-    frm_S_dayReport* report = frm_S_dayReport::instance();
-    report->show();
-    report->raise();
-    report->activateWindow();
+    Navigation::openReport({});
 }
 
 void HistoryFrame::btnExit_Click() {
-    frm_MSG_002 dialog(this);
-    dialog.showModal();
-    if (dialog.AA == QLatin1String("Exit"))
-        endProgram(0);
+    Navigation::exitAfterQuestion(this);
 }

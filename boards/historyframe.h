@@ -1,6 +1,7 @@
 #pragma once
 
-#include "workorders/historyopener.h"
+#include "domain/common/historyscreen.h"
+#include "ui/common/buttonbank.h"
 
 #include <QString>
 #include <QWidget>
@@ -81,4 +82,5 @@ private:
     clsSpread* m_ss;
     QHBoxLayout* m_actions;
     QString m_extraFilter;
+    ButtonBank m_processes;
 };

@@ -3,7 +3,8 @@
 #include "boards/frm_s_report_badqty.h"
 #include "boards/frm_s_report_bigadong.h"
 #include "boards/frm_s_report_sangsan.h"
-#include "ui/common/screenlocator.h"
+
+#include <QPointer>
 
 namespace {
 HistoryFrame* create(HistoryScreen screen) {
@@ -18,23 +19,17 @@ HistoryFrame* create(HistoryScreen screen) {
     return new frm_S_Report_Sangsan();
 }
 
-QString nameOf(HistoryScreen screen) {
-    switch (screen) {
-    case HistoryScreen::Defects:
-        return QStringLiteral("frm_S_Report_badqty");
-    case HistoryScreen::Downtime:
-        return QStringLiteral("frm_S_Report_bigadong");
-    case HistoryScreen::Results:
-        break;
-    }
-    return QStringLiteral("frm_S_Report_Sangsan");
+// The one frame of each history screen while it lives.
+QPointer<HistoryFrame>& frameOf(HistoryScreen screen) {
+    static QPointer<HistoryFrame> frames[3];
+    return frames[int(screen)];
 }
 } // namespace
 
 namespace HistoryScreens {
 
 HistoryFrame* open(HistoryScreen screen) {
-    auto* frame = qobject_cast<HistoryFrame*>(findScreen(nameOf(screen)));
+    QPointer<HistoryFrame>& frame = frameOf(screen);
     if (!frame)
         frame = create(screen);
     frame->show();
@@ -42,10 +37,6 @@ HistoryFrame* open(HistoryScreen screen) {
     frame->activateWindow();
     frame->btnFind_Click();
     return frame;
-}
-
-void registerOpener() {
-    HistoryOpenerHook::set([](HistoryScreen screen) { open(screen); });
 }
 
 } // namespace HistoryScreens

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workorders/historyopener.h"
+#include "domain/common/historyscreen.h"
 
 class HistoryFrame;
 
@@ -8,6 +8,4 @@ class HistoryFrame;
 namespace HistoryScreens {
 // Shows the screen on top and reloads it with all processes (its btnFind_Click).
 HistoryFrame* open(HistoryScreen screen);
-// Registers open() as the history opener of the work order list and the running-job screen.
-void registerOpener();
 } // namespace HistoryScreens

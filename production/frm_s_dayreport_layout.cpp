@@ -1,10 +1,9 @@
 // The report screen's controls and their layout.
 #include "production/frm_s_dayreport.h"
-#include "production/inspectionopener.h"
 #include "ui/common/pixelfont.h"
 
 #include "ui/common/clickablelabel.h"
-#include "workorders/historyopener.h"
+#include "ui/common/navigator.h"
 
 #include "ui/common/spreadview.h"
 
@@ -146,11 +145,11 @@ void frm_S_dayReport::buildButtons() {
         btnEquipment[std::size_t(i)] = b;
     }
     // Screens this terminal does not have stay hidden rather than doing nothing: the quality
-    // sheets and the history screens are there when the program registered their openers.
-    btnJajuTest->setVisible(InspectionOpenerHook::isSet(InspectionOpenerHook::Sheet::Inspection));
-    btnMoldTest->setVisible(InspectionOpenerHook::isSet(InspectionOpenerHook::Sheet::Mould));
+    // sheets and the history screens are there when the navigator reaches them.
+    btnJajuTest->setVisible(Navigation::reaches(Navigator::Destination::QualityCheck));
+    btnMoldTest->setVisible(Navigation::reaches(Navigator::Destination::QualityMould));
     for (QPushButton* b : {btnBadList, btnBigadongList, btnJakupList})
-        b->setVisible(HistoryOpenerHook::isSet());
+        b->setVisible(Navigation::reaches(Navigator::Destination::History));
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer2->setObjectName(QStringLiteral("Timer2"));
 }
@@ -250,15 +249,15 @@ void frm_S_dayReport::connectControls() {
         {btnJakupList, HistoryScreen::Results}};
     for (const auto& [button, screen] : history)
         connect(button, &QPushButton::clicked, this,
-                [screen = screen] { HistoryOpenerHook::open(screen); });
+                [screen = screen] { Navigation::openHistory(screen); });
     connect(btnBigadong, &QPushButton::clicked, this, [this] { emit bigadongRequested(); });
     connect(btnJajuTest, &QPushButton::clicked, this, [this] {
         if (!lblseq->text().isEmpty())
-            InspectionOpenerHook::open(InspectionOpenerHook::Sheet::Inspection, this);
+            Navigation::openQualitySheet(QualitySheet::Check, job());
     });
     connect(btnMoldTest, &QPushButton::clicked, this, [this] {
         if (!lblseq->text().isEmpty())
-            InspectionOpenerHook::open(InspectionOpenerHook::Sheet::Mould, this);
+            Navigation::openQualitySheet(QualitySheet::Mould, job());
     });
     connect(btnStop, &QPushButton::clicked, this, [this] { emit stopRequested(); });
     connect(btnRun, &QPushButton::clicked, this, [this] { emit runRequested(); });

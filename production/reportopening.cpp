@@ -2,7 +2,7 @@
 
 #include "core/modfn.h"
 #include "production/frm_s_dayreport.h"
-#include "workorders/reportopener.h"
+#include "ui/common/navigator.h"
 
 #include <QLabel>
 
@@ -13,6 +13,8 @@ void open(const ReportOpening& o) {
     report->show();
     report->raise();
     report->activateWindow();
+    if (o.seq.isEmpty())
+        return;
     report->lvSerchSQL =
         QStringLiteral("AND B_PR.process_code = '") + gfSQL_STR(o.processCode) + QLatin1Char('\'');
     report->lvEquipment_code = o.equipmentCode;
@@ -22,10 +24,6 @@ void open(const ReportOpening& o) {
     if (!o.opSeqSub.isEmpty())
         report->lblOp_seq_sub->setText(o.opSeqSub);
     report->lsQuery();
-}
-
-void registerOpener() {
-    ReportOpenerHook::set(&open);
 }
 
 } // namespace ReportOpeningAction

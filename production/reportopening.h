@@ -2,10 +2,9 @@
 
 struct ReportOpening;
 
-// How the work order list opens the report screen on a job.
+// How the report screen opens on a job from another screen.
 namespace ReportOpeningAction {
-// The program's report screen shown modeless and loaded with the opener's values.
+// The program's report screen shown modeless and loaded with the opening's values; an opening
+// without an order line shows the screen as it is, not reloaded.
 void open(const ReportOpening& opening);
-// Registers open() as the work order list's report opener.
-void registerOpener();
 } // namespace ReportOpeningAction

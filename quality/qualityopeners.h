@@ -1,13 +1,11 @@
 #pragma once
 
-class frm_S_dayReport;
+struct RunningJob;
 
-// How the report screen opens the quality sheets of its running job.
+// How the quality sheets open on the report screen's running job.
 namespace QualityOpeners {
-// The inspection sheet, filled from the report screen's job.
-void openInspection(frm_S_dayReport* report);
-// A new mould condition sheet with the report screen's job as its context.
-void openMould(frm_S_dayReport* report);
-// Registers both as the report screen's sheet openers.
-void registerOpeners();
+// The quality check sheet, filled from the job.
+void openCheckSheet(const RunningJob& job);
+// A new mould condition sheet with the job as its context.
+void openMould(const RunningJob& job);
 } // namespace QualityOpeners

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/common/historyscreen.h"
+
 #include <QDate>
 #include <QString>
 
@@ -8,8 +10,8 @@
 // are spliced as "yyyy-mm-dd", quoted values through gfSQL_STR.
 namespace HistorySql {
 
-// The three lists, whose statements differ in a few words.
-enum class List { Defects, Downtime, Results };
+// The three lists (one a history screen), whose statements differ in a few words.
+using List = HistoryScreen;
 
 // The processes of this terminal's work orders dated today, whatever their state, and of
 // running orders of any other date, by name.

@@ -109,10 +109,6 @@ protected:
         createPlantDatabase(QStringLiteral("MES_TALVEN"), plant());
         ASSERT_TRUE(gfDB_OPEN());
     }
-    void TearDown() override {
-        HistoryOpenerHook::set({});
-        TerminalTest::TearDown();
-    }
 };
 } // namespace
 
@@ -193,7 +189,7 @@ TEST_F(HistoryTest, ResultsFollowThePickedDateOnlyAtTheNextQuery) {
 }
 
 TEST_F(HistoryTest, ArrivingFromAnotherScreenShowsAllProcessesAgain) {
-    HistoryScreens::registerOpener();
+    navigator.history = [](HistoryScreen screen) { HistoryScreens::open(screen); };
     HistoryFrame* defects = HistoryScreens::open(HistoryScreen::Defects);
     QTest::mouseClick(defects->btnEquipment[0], Qt::LeftButton);
     ASSERT_EQ(defects->spread()->MaxRows(), 1);
@@ -210,7 +206,7 @@ TEST_F(HistoryTest, ArrivingFromAnotherScreenShowsAllProcessesAgain) {
     QTest::mouseClick(defects->btnBadList, Qt::LeftButton);
     EXPECT_EQ(defects->spread()->MaxRows(), 1);
 
-    // The work order list shows its history buttons once the opener is there.
+    // The work order list shows its history buttons once the navigator reaches them.
     frm_S_jakupjisi_list* list = frm_S_jakupjisi_list::showList();
     ASSERT_FALSE(list->btnBigadongList->isHidden());
     QTest::mouseClick(list->btnBigadongList, Qt::LeftButton);

@@ -11,8 +11,8 @@
 #include "tests/support/sampleprogram.h"
 #include "ui/common/clickablelabel.h"
 #include "ui/common/clsspread.h"
+#include "ui/common/navigator.h"
 #include "ui/common/spreadview.h"
-#include "workorders/reportopener.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -67,8 +67,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     LocalSettings::current().localIp = run[4].toString();
-    ReportOpeningAction::registerOpener();
-    ReportOpenerHook::open(
+    ReportOpeningAction::open(
         {run[2].toString(), run[3].toString(), run[1].toString(), QString(), run[0].toString()});
     frm_S_dayReport* report = frm_S_dayReport::existing();
     if (!report || report->lotSpread()->MaxRows() == 0) {

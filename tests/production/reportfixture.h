@@ -4,7 +4,7 @@
 #include "production/frm_s_dayreport.h"
 #include "production/reportopening.h"
 #include "tests/workorders/terminalfixture.h"
-#include "workorders/reportopener.h"
+#include "ui/common/navigator.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,12 +20,7 @@ protected:
 
     void SetUp() override {
         TerminalTest::SetUp();
-        previousOpener = ReportOpenerHook::set({});
-        ReportOpeningAction::registerOpener();
-    }
-    void TearDown() override {
-        ReportOpenerHook::set(previousOpener);
-        TerminalTest::TearDown();
+        navigator.report = &ReportOpeningAction::open;
     }
 
     static QString plant() {
@@ -93,7 +88,7 @@ protected:
                           const QString& seq = QString::fromLatin1(kSeq1),
                           const QString& moldNo = QString(),
                           const QString& run = QString::fromLatin1(kRun1)) {
-        ReportOpenerHook::open({QStringLiteral("P10"), equipment, seq, moldNo, run});
+        Navigation::openReport({QStringLiteral("P10"), equipment, seq, moldNo, run});
         return frm_S_dayReport::existing();
     }
 
@@ -120,5 +115,4 @@ protected:
     }
 
 private:
-    ReportOpener previousOpener;
 };
