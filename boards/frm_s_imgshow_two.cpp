@@ -92,8 +92,7 @@ bool frm_S_ImgSHow_Two::runningPart(const QString& ip, QString* partNumber, bool
     *failed = !gRs.isOpen();
     if (row)
         *partNumber = gRs->field(QStringLiteral("품번")).toString().trimmed();
-    if (gRs.isOpen())
-        gRs.close();
+    gRs.close();
     return row;
 }
 

@@ -115,8 +115,7 @@ bool readInto(const QString& sql, const QString& location, Recordset* rs, DbErro
 }
 
 void failRead(const DbError& e, const QString& location) {
-    if (gRs.isOpen())
-        gRs.close();
+    gRs.close();
     gfERR_LOG(e, e.description, location);
 }
 

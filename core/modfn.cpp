@@ -52,8 +52,7 @@ QString errLogFile(const QDateTime& at) {
 }
 
 void gfERR_LOG(const DbError& err, const QString& message, const QString& location) {
-    if (gRs.isOpen())
-        gRs.close();
+    gRs.close();
     if (gConClosed() && g_reconnectHook)
         g_reconnectHook();
     if (!message.isEmpty())

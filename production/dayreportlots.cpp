@@ -26,15 +26,6 @@ const QString kLot = QStringLiteral("LOT NO");
 const QString kStock = QStringLiteral("LOT재고");
 const QString kInput = QStringLiteral("투입수량");
 
-QString today() {
-    return Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-void closeRs() {
-    if (gRs.isOpen())
-        gRs.close();
-}
-
 // A quantity cut toward zero; an empty or unreadable text counts 0.
 qint64 cut(double v) {
     return std::isfinite(v) ? qint64(std::trunc(v)) : 0;
@@ -67,7 +58,7 @@ QList<LotAssignment::Lot> readLots(const QString& sql, bool grouped) {
             lots.append(
                 {lotNumber(gRs->field(0)), numberOf(gRs->field(1)),
                  grouped && gRs->field(QStringLiteral("gubun")).toString() == QLatin1String("1")});
-    closeRs();
+    gRs.close();
     return lots;
 }
 
@@ -117,10 +108,17 @@ void frm_S_dayReport::lsSpreadInit() {
     int col = 0;
     for (const auto& c : columns) {
         const QString id = QString::fromUtf8(c.id);
-        m_ssLot->SetColType(++col, QString::fromUtf8(c.header), id, c.width, QString(),
-                            c.number ? SpreadCellType::Number : SpreadCellType::Text,
-                            c.number ? 0 : 60, 0, c.number, c.align, 2, c.hidden, c.locked,
-                            id == kLot, false);
+        m_ssLot->SetColType(++col,
+                            {.header = QString::fromUtf8(c.header),
+                             .id = id,
+                             .width = c.width,
+                             .cellType = c.number ? SpreadCellType::Number : SpreadCellType::Text,
+                             .length = c.number ? 0 : 60,
+                             .separator = c.number,
+                             .hAlign = c.align,
+                             .hidden = c.hidden,
+                             .locked = c.locked,
+                             .highlighted = id == kLot});
     }
 }
 
@@ -173,7 +171,8 @@ void frm_S_dayReport::lsAutoLot(int argindex, int /*argIndex2*/,
     // The first lot with stock only; without one, or when its read failed, the whole need
     // goes without a lot, so that the end still issues it.
     const QList<LotAssignment::Row> rows = LotAssignment::assign(
-        readLots(LotSql::firstLot(m_ssLot->TextWithColID(kMaterial, r), today()), false), need);
+        readLots(LotSql::firstLot(m_ssLot->TextWithColID(kMaterial, r), Clock::todayText()), false),
+        need);
     writeRow(*m_ssLot, r, rows.first());
     if (rows.size() == 1)
         return;
@@ -201,8 +200,8 @@ void frm_S_dayReport::lsAutoLotCopy(int argindex, int /*argIndex2*/,
                           cutCell(*m_ssLot, kStock, m), cutCell(*m_ssLot, kInput, m)});
     // The stock taken meanwhile, or a failed read (reported already): the row keeps the
     // whole remainder without a lot, and the pass goes on with the other rows.
-    const QList<LotAssignment::Row> rows =
-        LotAssignment::assign(readLots(LotSql::lotList(material, today()), true), need, taken);
+    const QList<LotAssignment::Row> rows = LotAssignment::assign(
+        readLots(LotSql::lotList(material, Clock::todayText()), true), need, taken);
     writeRow(*m_ssLot, r, rows.first());
     const int lotCol = m_ssLot->ColumnNumber(kLot);
     for (int i = 1; i < rows.size(); ++i) {

@@ -11,7 +11,6 @@
 namespace EntryScreen {
 
 namespace {
-constexpr int kVCenter = 2;
 constexpr int kRowHeight = 40;
 constexpr int kFontSize = 16;
 constexpr int kLength = 60;
@@ -37,10 +36,14 @@ void layOutGrid(clsSpread* grid, const Column* columns, int count) {
                   false);
     for (int i = 0; i < count; ++i) {
         const Column& c = columns[i];
-        const QString header = QString::fromUtf8(c.header);
-        grid->SetColType(i + 1, header, header, c.width, QString(), c.type, kLength, 0,
-                         SpreadCellType::isNumeric(c.type), c.hAlign, kVCenter, c.hidden,
-                         !c.editable, false, false);
+        grid->SetColType(i + 1, {.header = QString::fromUtf8(c.header),
+                                 .width = c.width,
+                                 .cellType = c.type,
+                                 .length = kLength,
+                                 .separator = SpreadCellType::isNumeric(c.type),
+                                 .hAlign = c.hAlign,
+                                 .hidden = c.hidden,
+                                 .locked = !c.editable});
     }
 }
 

@@ -22,24 +22,10 @@
 
 namespace {
 QPointer<frm_S_dayReport> g_instance;
-const char* const kTag = "Tag";
-
-QString tagOf(const QPushButton* b) {
-    return b->property(kTag).toString();
-}
-
-QString today() {
-    return Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
-}
-
 QString fieldText(const char* name) {
     return gRs->field(QString::fromUtf8(name)).toString();
 }
 
-void closeRs() {
-    if (gRs.isOpen())
-        gRs.close();
-}
 } // namespace
 
 frm_S_dayReport::frm_S_dayReport(QWidget* parent)
@@ -94,63 +80,35 @@ void frm_S_dayReport::setAutoInput(bool on) {
         Timer2->stop();
 }
 
-int frm_S_dayReport::machineCount() const {
-    int n = 0;
-    while (n < kMachineButtons && !btnEquipment[std::size_t(n)]->isHidden())
-        ++n;
-    return n;
-}
-
 void frm_S_dayReport::lsEquipButton() {
-    int n = 0;
-    if (gfOPEN_RS(DayReportSql::equipButtons(gfGET_LOCAL_IP(), today()), false, caption())) {
-        for (; !gRs->eof() && n < kMachineButtons; gRs->moveNext(), ++n) {
-            QPushButton* b = btnEquipment[std::size_t(n)];
-            b->setText(fieldText("equipment_name"));
-            b->setProperty(kTag, fieldText("equipment_code"));
-            b->show();
-        }
-    }
-    closeRs();
-    for (int i = n; i < kMachineButtons; ++i)
-        btnEquipment[std::size_t(i)]->hide();
+    m_machines.fill(DayReportSql::equipButtons(gfGET_LOCAL_IP(), Clock::todayText()),
+                    {QStringLiteral("equipment_name"), QStringLiteral("equipment_code")},
+                    caption());
 }
 
 QString frm_S_dayReport::markShownMachine() {
-    QString machineName;
-    const int count = machineCount();
-    for (int i = 0; i < count; ++i) {
-        QPushButton* b = btnEquipment[std::size_t(i)];
-        const bool shown = tagOf(b) == lvEquipment_code;
-        ButtonColor::set(b, shown ? ButtonColor::selected() : ButtonColor::unselected());
-        if (shown)
-            machineName = b->text();
-    }
-    for (int i = 0; i < count; ++i) {
-        const QPushButton* b = btnEquipment[std::size_t(i)];
-        if (ButtonColor::of(b) != ButtonColor::unselected())
-            lvEquipment_code = tagOf(b);
-    }
-    return machineName;
+    const QPushButton* shown = m_machines.chooseCode(lvEquipment_code);
+    return shown ? shown->text() : QString();
 }
 
 void frm_S_dayReport::lsQuery() {
     lsEquipButton();
-    closeRs();
+    gRs.close();
     const QString machineName = markShownMachine();
-    const bool found = gfOPEN_RS(
-        DayReportSql::job(lvEquipment_code, lblOp_seq_sub->text(), today()), false, caption());
+    const bool found =
+        gfOPEN_RS(DayReportSql::job(lvEquipment_code, lblOp_seq_sub->text(), Clock::todayText()),
+                  false, caption());
     // A failed read (reported already) leaves the fields as they were.
     if (!gRs.isOpen())
         return;
     if (found) {
         fillFields();
-        closeRs();
+        gRs.close();
         Timer2_Timer();
         setAutoInput(true);
     } else {
         clearFields();
-        closeRs();
+        gRs.close();
         setAutoInput(false);
     }
     if (!lblMold_No->text().isEmpty())
@@ -261,14 +219,14 @@ void frm_S_dayReport::mouldCheck() {
     } else {
         lblMold_chk->setText(QStringLiteral("0"));
     }
-    closeRs();
+    gRs.close();
     const QString since = repair.isEmpty() ? QString() : DayReportRules::repairDay(repair);
     if (gfOPEN_RS(DayReportSql::mouldShots(lblMold_No->text(), lblProduct_code->text(), since),
                   false, caption()))
         lblMold_cnt->setText(fieldText("누적타수"));
     else
         lblMold_cnt->setText(QStringLiteral("0"));
-    closeRs();
+    gRs.close();
     const bool due = DayReportRules::mouldDue(lblMold_chk->text(), lblMold_cnt->text());
     QPalette p = lblMold_cnt->palette();
     p.setColor(QPalette::Window, due ? QColor(255, 0, 0) : QColor(255, 255, 255));
@@ -283,11 +241,9 @@ void frm_S_dayReport::setTitle(const QString& machineName) {
 }
 
 void frm_S_dayReport::machineClicked(int n) {
-    for (QPushButton* b : btnEquipment)
-        ButtonColor::set(b, ButtonColor::unselected());
     QPushButton* chosen = btnEquipment[std::size_t(n)];
-    ButtonColor::set(chosen, ButtonColor::selected());
-    lvEquipment_code = tagOf(chosen);
+    m_machines.choose(chosen);
+    lvEquipment_code = ButtonBank::codeOf(chosen);
     lsQuery();
 }
 
@@ -335,7 +291,7 @@ void frm_S_dayReport::applyCounterRule() {
 void frm_S_dayReport::Timer2_Timer() {
     if (lbl_jakupjisi_num->text().isEmpty())
         return;
-    closeRs();
+    gRs.close();
     const bool row =
         gfOPEN_RS(DayReportSql::lineTotals(lbl_jakupjisi_num->text()), false, caption());
     // A failed read leaves the result closed (reported already); the totals stay.
@@ -343,7 +299,7 @@ void frm_S_dayReport::Timer2_Timer() {
         return;
     const qint64 good = row ? DayReportRules::number(fieldText("qty")).value_or(0) : 0;
     const qint64 bad = row ? DayReportRules::number(fieldText("bad_qty")).value_or(0) : 0;
-    closeRs();
+    gRs.close();
     lbl_okcnt2->setText(QString::number(good));
     lbl_badcnt2->setText(QString::number(bad));
 }

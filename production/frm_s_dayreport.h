@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/production/runningjob.h"
+#include "ui/common/buttonbank.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -168,7 +169,6 @@ private:
     void Form_Load();
 
     void lsEquipButton();
-    int machineCount() const;
     // Colours the machine buttons for lvEquipment_code; the shown machine's name.
     QString markShownMachine();
     void machineClicked(int n);
@@ -194,4 +194,5 @@ private:
 
     QString m_okSeen;
     clsSpread* m_ssLot = nullptr;
+    ButtonBank m_machines;
 };

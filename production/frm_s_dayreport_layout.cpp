@@ -144,6 +144,7 @@ void frm_S_dayReport::buildButtons() {
         b->hide();
         btnEquipment[std::size_t(i)] = b;
     }
+    m_machines = ButtonBank({btnEquipment.begin(), btnEquipment.end()});
     // Screens this terminal does not have stay hidden rather than doing nothing: the quality
     // sheets and the history screens are there when the navigator reaches them.
     btnJajuTest->setVisible(Navigation::reaches(Navigator::Destination::QualityCheck));

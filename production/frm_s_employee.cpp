@@ -89,9 +89,8 @@ void frm_S_employee::declareGrid() {
     } columns[] = {{"idx", 0, true}, {"사번", 25, false}, {"작업자명", 25, false}};
     for (int c = 1; c <= 3; ++c) {
         const auto& k = columns[c - 1];
-        const QString id = QString::fromUtf8(k.id);
-        m_ss->SetColType(c, id, id, k.width, QString(), SpreadCellType::Text, 60, 0, false, 0, 2,
-                         k.hidden, true, false, false);
+        m_ss->SetColType(c,
+                         {.header = QString::fromUtf8(k.id), .width = k.width, .hidden = k.hidden});
     }
 }
 

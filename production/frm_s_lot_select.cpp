@@ -6,6 +6,7 @@
 #include "domain/production/lotbarcode.h"
 #include "domain/production/lotsql.h"
 #include "ui/common/clsspread.h"
+#include "ui/common/hiddenlabel.h"
 #include "ui/common/messagebox.h"
 #include "ui/common/modal.h"
 #include "ui/common/modfnwidgets.h"
@@ -27,16 +28,6 @@ const QString kLot = QStringLiteral("LOT NO");
 const QString kQty = QStringLiteral("수량");
 const QString kMaterial = QStringLiteral("제품코드");
 
-QString today() {
-    return Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-QLabel* hiddenLabel(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->hide();
-    return l;
-}
 } // namespace
 
 frm_S_lot_select::frm_S_lot_select(const RunningJob& job, QWidget* parent)
@@ -137,11 +128,14 @@ void frm_S_lot_select::declareGrid() {
                    {"LOT구분2", 10, false, true}};
     int col = 0;
     for (const auto& c : columns) {
-        const QString id = QString::fromUtf8(c.id);
-        m_ss->SetColType(++col, id, id, c.width, QString(),
-                         c.number ? SpreadCellType::Number : SpreadCellType::Text,
-                         c.number ? 0 : 60, 0, c.number, c.number ? 2 : 0, 2, c.hidden, true, false,
-                         false);
+        m_ss->SetColType(++col,
+                         {.header = QString::fromUtf8(c.id),
+                          .width = c.width,
+                          .cellType = c.number ? SpreadCellType::Number : SpreadCellType::Text,
+                          .length = c.number ? 0 : 60,
+                          .separator = c.number,
+                          .hAlign = c.number ? 2 : 0,
+                          .hidden = c.hidden});
     }
 }
 
@@ -151,7 +145,7 @@ void frm_S_lot_select::Form_Load() {
     lblMaterial_code->setText(m_materialCode);
     lblLot_no->setText(m_lotNo);
     declareGrid();
-    m_ss->SetbindRS(LotSql::selectLots(m_materialCode, today()), objectName());
+    m_ss->SetbindRS(LotSql::selectLots(m_materialCode, Clock::todayText()), objectName());
 }
 
 void frm_S_lot_select::txtBarcode_Enter() {
@@ -164,7 +158,8 @@ void frm_S_lot_select::txtBarcode_Enter() {
     }
     const QString& lot = scan->lot;
     const QString& material = scan->material;
-    const QVariant received = gfGET_VALUE(LotSql::scannedLot(lot, material, today()), objectName());
+    const QVariant received =
+        gfGET_VALUE(LotSql::scannedLot(lot, material, Clock::todayText()), objectName());
     if (!received.isValid()) { // failed, reported already
         txtBarcode->clear();
         return;

@@ -27,14 +27,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
-// The worker's busy pointer for the scope.
-class Busy {
-public:
-    Busy() { Notifier::current().setBusy(true); }
-    ~Busy() { Notifier::current().setBusy(false); }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-};
 } // namespace
 
 frm_S_operation_sheet::frm_S_operation_sheet(const OperationSheet::Values& values, QWidget* parent)
@@ -86,7 +78,7 @@ bool frm_S_operation_sheet::cmdmakestatement_Click() {
     QString error;
     bool ok = true;
     {
-        const Busy busy;
+        const BusyPointer busy;
         // The blank sheet is the program's own; a missing one is written again.
         const QString blank = OperationSheet::templateFile();
         if (!QFileInfo::exists(blank))

@@ -39,8 +39,7 @@ bool stage(const TicketRow& row, const QString& location, QList<TicketReport::Re
         return false;
     }
     if (!gfOPEN_RS(TicketSql::runLot(row.opSeqSub), false, location)) {
-        if (gRs.isOpen())
-            gRs.close();
+        gRs.close();
         return failed(location);
     }
     const QVariant lot = gRs->field(0);

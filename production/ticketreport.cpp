@@ -30,8 +30,7 @@ QList<Record> records(const QString& location) {
     QList<Record> out;
     if (gfOPEN_RS(TicketSql::reportCommand(), false, location))
         out = records(*gRs);
-    if (gRs.isOpen())
-        gRs.close();
+    gRs.close();
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "production/timeentrydialog.h"
 
 #include "domain/production/timeentry.h"
+#include "ui/common/hiddenlabel.h"
 #include "ui/common/messagebox.h"
 #include "ui/common/modal.h"
 
@@ -8,15 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-QLabel* hiddenLabel(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->hide();
-    return l;
-}
-} // namespace
 
 TimeEntryDialog::TimeEntryDialog(QWidget* parent, const QString& name, const QString& title,
                                  const QString& field, const QString& wrong)

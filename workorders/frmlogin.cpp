@@ -157,8 +157,7 @@ void FrmLogIn::loginFailed() {
     if (m_failures > 2) {
         MessageBox::critical(title,
                              QStringLiteral("비밀번호 3회 오류입니다. 프로그램을 종료합니다."));
-        if (gRs.isOpen())
-            gRs.close();
+        gRs.close();
         gCon.reset();
         Navigation::endProgram(1);
         return;

@@ -10,6 +10,7 @@ public:
     bool isOpen() const { return m_open; }
     // False (and the slot unchanged) when it is already open.
     bool open(Recordset rs);
+    // Closes the slot; closing a closed one does nothing, so callers close without asking.
     void close();
 
     Recordset& operator*() { return m_rs; }

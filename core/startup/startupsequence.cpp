@@ -152,7 +152,6 @@ bool StartupSequence::connectAndSetClock() {
     gsSQL = clockStatement();
     if (gfOPEN_QUERY(gsSQL, false))
         setClockFromServer();
-    if (gRs.isOpen())
-        gRs.close();
+    gRs.close();
     return true;
 }

@@ -106,8 +106,7 @@ Result run(const Request& request, const QString& location) {
 
 std::optional<JobStartValues> continuedOrder(const QString& seq, const QString& location) {
     if (!gfOPEN_RS(JobStartSql::orderBySeq(seq), false, location)) {
-        if (gRs.isOpen())
-            gRs.close();
+        gRs.close();
         return std::nullopt;
     }
     QVariantList order;

@@ -110,8 +110,7 @@ QString TestEnv::checkRows(const QString& sql) {
             cells << gRs->value(r, c).toString();
         out << cells.join(QLatin1Char('|'));
     }
-    if (gRs.isOpen())
-        gRs.close();
+    gRs.close();
     return out.join(QLatin1Char(';'));
 }
 

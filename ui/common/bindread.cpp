@@ -22,8 +22,7 @@ bool BindRead::open(const QString& sql, const QString& caller, DbError* e) {
 }
 
 int BindRead::fail(const DbError& e, const QString& caller) {
-    if (gRs.isOpen())
-        gRs.close();
+    gRs.close();
     Notifier::current().setBusy(false);
     // The provider's general failure means the server connection dropped.
     if (e.number == kGenericErrorNumber)

@@ -23,8 +23,7 @@ int ButtonBank::fill(const QString& sql, const Fields& fields, const QString& lo
             b->show();
         }
     }
-    if (gRs.isOpen())
-        gRs.close();
+    gRs.close();
     for (qsizetype i = n; i < m_buttons.size(); ++i)
         m_buttons[i]->hide();
     return int(n);

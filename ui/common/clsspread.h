@@ -23,8 +23,8 @@ struct DbError;
 // One column of a grid, for the screens' column tables: the arguments of SetColType with
 // the values most columns share as defaults (a locked text column, vertically centred).
 struct ColumnSpec {
-    QString header;
-    QString id; // empty: the header
+    QString header{};
+    QString id{}; // empty: the header
     int width = 0;
     int cellType = SpreadCellType::Text;
     int length = 60;
@@ -194,6 +194,6 @@ private:
     SpreadModel* m_spare; // answers while no grid is attached
     QPointer<QTimer> m_timer;
     int m_blinkCol = 0;
-    QString m_blinkValue;
+    QString m_blinkValue{};
     bool m_blinkPhase = false;
 };

@@ -12,11 +12,11 @@ enum class QualitySheet { Check, Mould };
 
 // The run the report screen is to show, as the work order list's row gives it.
 struct ReportOpening {
-    QString processCode;   // the row's "공정코드"
-    QString equipmentCode; // the row's "설비코드"
-    QString seq;           // the row's "지시순번"
-    QString moldNo;        // the row's "금형번호"
-    QString opSeqSub;      // the run to show; empty keeps the screen's current run
+    QString processCode{};   // the row's "공정코드"
+    QString equipmentCode{}; // the row's "설비코드"
+    QString seq{};           // the row's "지시순번"
+    QString moldNo{};        // the row's "금형번호"
+    QString opSeqSub{};      // the run to show; empty keeps the screen's current run
 };
 
 // The one way a screen reaches another subsystem's screen: the program registers its
