@@ -6,8 +6,7 @@
 #include "core/platform/singleinstance.h"
 #include "core/platform/systemservices.h"
 #include "core/startup/startupsequence.h"
-#include "tests/support/loopbackhttpserver.h"
-#include "tests/support/testenv.h"
+#include "tests/core/startup/startupfixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,50 +14,8 @@
 #include <memory>
 
 namespace {
-class RecordingServices : public SystemServices {
-public:
-    QStringList started;
-    QList<QDateTime> clockSets;
-    bool refuseClock = false;
-    bool startDetached(const QString& program) override {
-        started << program;
-        return true;
-    }
-    bool setLocalTime(const QDateTime& t, QString* reason) override {
-        if (refuseClock) {
-            *reason = QStringLiteral("Operation not permitted");
-            return false;
-        }
-        clockSets << t;
-        return true;
-    }
-};
-
-class StartupTest : public TestEnv {
+class StartupTest : public StartupFixture {
 protected:
-    void SetUp() override {
-        TestEnv::SetUp();
-        SystemServices::install(&services);
-        writeConf(
-            "[LOCAL_SETTING]\nBackend=sqlite\nDataFolder=" + path(QStringLiteral("data")).toUtf8() +
-            "\nWebServer=http://127.0.0.1:" + QByteArray::number(web.serverPort()) + "\n");
-        web.serve("/PLX/no_photo.gif", 200, "GIF89a-picture", "image/gif");
-        web.serve("/TALVEN/Report_TALVEN_Version.txt", 200, "1.05");
-        writeLocalVersion("1.05,build 7\n");
-    }
-    void TearDown() override {
-        SystemServices::install(nullptr);
-        TestEnv::TearDown();
-    }
-    void writeConf(const QByteArray& text) { write(QStringLiteral("conf.ini"), text); }
-    void writeLocalVersion(const QByteArray& text) {
-        write(QStringLiteral("Report_TALVEN_Version.txt"), text);
-    }
-    void write(const QString& name, const QByteArray& text) {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
     // A sequence over the test's program folder, its picture download and instance lock.
     std::unique_ptr<StartupSequence> makeSequence() {
         return std::make_unique<StartupSequence>(&instance, &download);
@@ -70,9 +27,6 @@ protected:
         return out;
     }
 
-    RecordingServices services;
-    LoopbackHttpServer web;
-    SingleInstance instance{path(QStringLiteral("splash.lock"))};
     DownLoad download{nullptr};
     const QString failText = QStringLiteral(
         "에러|서버에 접속할 수 없습니다. 확인하여 주시기 바랍니다.\r\n시스템을 종료합니다.");
@@ -156,10 +110,7 @@ TEST_F(StartupTest, DatabaseDownShowsBothMessagesAndEnds) {
 }
 
 TEST_F(StartupTest, ClockIsSetFromTheServer) {
-    createDatabase(QStringLiteral("MES_TALVEN"), QStringLiteral("CREATE TABLE x (a INTEGER);"));
-    writeConf(
-        "[LOCAL_SETTING]\nBackend=sqlite\nDataFolder=" + path(QStringLiteral("data")).toUtf8() +
-        "\nWebServer=http://127.0.0.1:" + QByteArray::number(web.serverPort()) + "\nSetClock=1\n");
+    useDatabaseAndSetClock();
     Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 7)));
     auto s = makeSequence();
     ASSERT_TRUE(s->load());
@@ -173,10 +124,7 @@ TEST_F(StartupTest, ClockIsSetFromTheServer) {
 }
 
 TEST_F(StartupTest, RefusedClockIsLoggedAndStartUpGoesOn) {
-    createDatabase(QStringLiteral("MES_TALVEN"), QStringLiteral("CREATE TABLE x (a INTEGER);"));
-    writeConf(
-        "[LOCAL_SETTING]\nBackend=sqlite\nDataFolder=" + path(QStringLiteral("data")).toUtf8() +
-        "\nWebServer=http://127.0.0.1:" + QByteArray::number(web.serverPort()) + "\nSetClock=1\n");
+    useDatabaseAndSetClock();
     services.refuseClock = true;
     auto s = makeSequence();
     ASSERT_TRUE(s->load());
@@ -187,10 +135,7 @@ TEST_F(StartupTest, RefusedClockIsLoggedAndStartUpGoesOn) {
 }
 
 TEST_F(StartupTest, AGivenProgramClockIsKeptAndTheMachineClockLeftAlone) {
-    createDatabase(QStringLiteral("MES_TALVEN"), QStringLiteral("CREATE TABLE x (a INTEGER);"));
-    writeConf(
-        "[LOCAL_SETTING]\nBackend=sqlite\nDataFolder=" + path(QStringLiteral("data")).toUtf8() +
-        "\nWebServer=http://127.0.0.1:" + QByteArray::number(web.serverPort()) + "\nSetClock=1\n");
+    useDatabaseAndSetClock();
     const QDateTime given(QDate(2024, 12, 10), QTime(8, 0, 0));
     Clock::setFixed(given);
     auto s = makeSequence();
