@@ -1,6 +1,6 @@
 #include "production/reportopening.h"
 
-#include "core/modfn.h"
+#include "domain/production/dayreportsql.h"
 #include "production/frm_s_dayreport.h"
 #include "ui/common/navigator.h"
 
@@ -15,8 +15,7 @@ void open(const ReportOpening& o) {
     report->activateWindow();
     if (o.seq.isEmpty())
         return;
-    report->lvSerchSQL =
-        QStringLiteral("AND B_PR.process_code = '") + gfSQL_STR(o.processCode) + QLatin1Char('\'');
+    report->lvSerchSQL = DayReportSql::processFilter(o.processCode);
     report->lvEquipment_code = o.equipmentCode;
     report->lblseq->setText(o.seq);
     report->lblMold_No->setText(o.moldNo);

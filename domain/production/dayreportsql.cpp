@@ -73,6 +73,10 @@ QString job(const QString& equipmentCode, const QString& opSeqSub, const QString
         .text();
 }
 
+QString processFilter(const QString& processCode) {
+    return SqlText::quote("AND B_PR.process_code = '", processCode);
+}
+
 QString processName(const QString& equipmentCode) {
     return SqlText()
         .lines({"SELECT B_PR.process_name", "FROM B_EQUIPMENT_time B_EQ",

@@ -10,6 +10,8 @@ namespace DayReportSql {
 QString equipButtons(const QString& ip, const QString& today);
 // The job shown: the run of the machine with the given result number.
 QString job(const QString& equipmentCode, const QString& opSeqSub, const QString& today);
+// The report's process filter (lvSerchSQL) for the process of the run it opens on.
+QString processFilter(const QString& processCode);
 // The process name of a machine (the title bar).
 QString processName(const QString& equipmentCode);
 // Good and defective totals over all runs of a work order line.

@@ -98,6 +98,9 @@ TEST(DayReportSqlTest, SmallStatementsLineByLine) {
           QStringLiteral(" and ((B_JAK.jisi_date <> '2024-03-05' AND B_JAK.end_yn = '2') OR "
                          "B_JAK.jisi_date = '2024-03-05' AND B_JAK.end_yn = '2')"),
           QStringLiteral("Order by b_eq.equipment_name")}},
+        // The process filter the report opens with, quotes doubled.
+        {DayReportSql::processFilter(QStringLiteral("P'1")),
+         {QStringLiteral("AND B_PR.process_code = 'P''1'")}},
         {DayReportSql::processName(QStringLiteral("E1")),
          {QString(), QStringLiteral("SELECT B_PR.process_name"),
           QStringLiteral("FROM B_EQUIPMENT_time B_EQ"),
