@@ -9,7 +9,7 @@ struct InspectionJob {
     QString seq, productCode, pumbun, carName, productName, standard;
     QString employeeName, employeeNo;
     QString orderQty, goodQty, badQty; // as the report screen shows them
-    QString juya;                      // the job's shift text
+    QString juya{};                    // the job's shift text
 };
 
 namespace JajuTestOpening {

@@ -10,12 +10,12 @@ namespace MonthlyReportSql {
 
 // The month of a day: first and last day ("yyyy-mm-dd"), day count and key ("yyyy-mm").
 struct Month {
-    QDate firstDay;
-    QDate lastDay;
+    QDate firstDay{};
+    QDate lastDay{};
     int days = 0;
-    QString first;
-    QString last;
-    QString key;
+    QString first{};
+    QString last{};
+    QString key{};
     // "yyyy-mm-dd" of day d (1 .. days).
     QString day(int d) const;
 };

@@ -12,13 +12,13 @@ enum class Size { Small, Big };
 
 // What one label prints, as text.
 struct Values {
-    QString runNumber;          // production result number: the Code 128 data
-    QString partNumber;         // control number field ("NULL" when the product has none)
-    QString customerPartNumber; // part field
-    QString productName;
-    QString lot;      // delivery lot, at most 7 characters (deliveryLot)
-    QString quantity; // quantity per box
-    QString count;    // print quantity after ^PQ
+    QString runNumber{};          // production result number: the Code 128 data
+    QString partNumber{};         // control number field ("NULL" when the product has none)
+    QString customerPartNumber{}; // part field
+    QString productName{};
+    QString lot{};      // delivery lot, at most 7 characters (deliveryLot)
+    QString quantity{}; // quantity per box
+    QString count{};    // print quantity after ^PQ
 };
 
 // Number of boxes for a good quantity and a pack quantity: the quotient, plus one for a

@@ -11,15 +11,15 @@ namespace DefectSql {
 QString entryQuery(const QString& runNo, const QString& processCode, const QString& productCode);
 
 struct Defect {
-    QString runNo;
-    QString processCode;
-    QString productCode;
-    QString equipmentCode;
-    QString code;
+    QString runNo{};
+    QString processCode{};
+    QString productCode{};
+    QString equipmentCode{};
+    QString code{};
     qint32 quantity = 0;
-    QString remark;
-    QString userId; // also the employee number
-    QDateTime now;
+    QString remark{};
+    QString userId{}; // also the employee number
+    QDateTime now{};
 };
 QString defectInsert(const Defect& d);
 QString defectUpdate(const Defect& d);

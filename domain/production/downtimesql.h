@@ -9,11 +9,11 @@
 namespace DowntimeSql {
 
 struct Stop {
-    QString runNo;         // lblOp_seq_sub
-    QString equipmentCode; // lblEquipment_code
-    QString orderDate;     // lblJakupdate
-    QString userId;
-    QDateTime now;
+    QString runNo{};         // lblOp_seq_sub
+    QString equipmentCode{}; // lblEquipment_code
+    QString orderDate{};     // lblJakupdate
+    QString userId{};
+    QDateTime now{};
 };
 // Opens a timed stop: no downtime code, start at now, no end.
 QString stopInsert(const Stop& s);
@@ -26,15 +26,15 @@ QString realTimeUpdate(const QString& equipmentCode, bool stopped);
 QString entryQuery(const QString& runNo, const QString& productCode);
 
 struct Reason {
-    QString runNo;
-    QString code;
+    QString runNo{};
+    QString code{};
     qint32 minutes = 0;
-    qint64 crewSize = 0;   // lblEmployee_su as a number
-    QString crewText;      // lblEmployee_su as shown
-    QString equipmentCode; // INSERT only
-    QString remark;
-    QString userId;
-    QDateTime now;
+    qint64 crewSize = 0;     // lblEmployee_su as a number
+    QString crewText{};      // lblEmployee_su as shown
+    QString equipmentCode{}; // INSERT only
+    QString remark{};
+    QString userId{};
+    QDateTime now{};
 };
 QString reasonInsert(const Reason& r);
 QString reasonUpdate(const Reason& r);

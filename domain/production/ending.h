@@ -15,24 +15,24 @@ namespace Ending {
 
 // One row of the material grid as its cells show it: "제품코드", "투입수량", "LOT NO".
 struct MaterialCells {
-    QString code;
-    QString quantity;
-    QString lot;
+    QString code{};
+    QString quantity{};
+    QString lot{};
 };
 
 // What an end takes besides the job.
 struct Inputs {
     bool middle = false; // a middle end: the run goes on (end state 2, otherwise 3)
     QList<MaterialCells> materials;
-    QString user; // gsUSER_ID
-    QDateTime now;
+    QString user{}; // gsUSER_ID
+    QDateTime now{};
 };
 
 // Whether an end goes ahead, and what the worker is told first: the refusal, or the warning
 // that the mould is due for its check (an end goes ahead after it).
 struct Check {
     bool goes = false;
-    QString message;
+    QString message{};
 };
 // Nothing happens without a job; a finished product has no middle end; nothing is made (no
 // production quantity) nothing is ended.
@@ -42,9 +42,9 @@ Check check(const RunningJob& job, bool middle);
 // postings and lot history, then the line, the run and the mould shots). A quantity that
 // does not read as a number refuses it, with the message for the worker.
 struct Batch {
-    QString refusal;
-    QString lot;
-    QStringList statements;
+    QString refusal{};
+    QString lot{};
+    QStringList statements{};
 };
 Batch batch(const RunningJob& job, const Inputs& inputs);
 

@@ -13,42 +13,42 @@ namespace EndingSql {
 // One row of the material grid: the material, its input quantity (whole, not negative)
 // and the lot it was taken from.
 struct Material {
-    QString code;
+    QString code{};
     qint64 quantity = 0;
-    QString lot;
+    QString lot{};
 };
 
 struct Stock {
-    QString product;
-    QString lineNo;
-    QString runNo;
+    QString product{};
+    QString lineNo{};
+    QString runNo{};
     qint32 deltaGood = 0;
-    QString processCode;
-    QString machine;
-    QString today;
-    QString productClass;
-    QString shift;
-    QString user;
-    QString nowHms; // "hhmmss"
+    QString processCode{};
+    QString machine{};
+    QString today{};
+    QString productClass{};
+    QString shift{};
+    QString user{};
+    QString nowHms{}; // "hhmmss"
 };
 
 struct Result {
-    QString lineNo;
-    QString runNo;
-    QString product;
+    QString lineNo{};
+    QString runNo{};
+    QString product{};
     qint32 good = 0;
     qint32 bad = 0;
-    QString today;
-    QString now;    // "HH:MM"
-    QString nowHms; // "hhmmss"
-    QString minutes;
+    QString today{};
+    QString now{};    // "HH:MM"
+    QString nowHms{}; // "hhmmss"
+    QString minutes{};
     qint16 crewSize = 0;
-    QString worker;
-    QString endState;
-    QString orderDate;
-    QString startTime;
-    QString mould;
-    QString user;
+    QString worker{};
+    QString endState{};
+    QString orderDate{};
+    QString startTime{};
+    QString mould{};
+    QString user{};
 };
 
 // The output lot: the line number's first 8 characters, "/", "A" on the day shift ("주간"),

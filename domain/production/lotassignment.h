@@ -9,14 +9,14 @@ namespace LotAssignment {
 
 // A lot of the material with stock, as the lot list reads it.
 struct Lot {
-    QString lot; // "0" for stock kept without a lot number
+    QString lot{}; // "0" for stock kept without a lot number
     double stock = 0;
     bool advance = false; // advance stock ("선진행재고" in the lot number)
 };
 
 // A row of the material grid: the lot taken ("0": none), its stock and the input quantity.
 struct Row {
-    QString lot;
+    QString lot{};
     qint64 stock = 0;
     qint64 input = 0;
 

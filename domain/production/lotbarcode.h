@@ -8,8 +8,8 @@
 // move sheet prints it ("*20240210/A/81230-KX100*"). The system's own lot numbers hold a
 // slash themselves, so the material code is what follows the last slash.
 struct LotBarcode {
-    QString lot;
-    QString material;
+    QString lot{};
+    QString material{};
 
     // The scanned text with its asterisks and line ends dropped; nothing when no lot or no
     // material remains.

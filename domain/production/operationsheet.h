@@ -10,21 +10,21 @@ namespace OperationSheet {
 
 // The report screen's values the sheet takes.
 struct Values {
-    QString processName;  // lblWC_name
-    QString productName;  // lblProduct_name
-    QString carCode;      // lblCar_code
-    QString goodCount;    // lblOk_Cnt
-    QString employeeName; // lblEmployee_name
-    QString lotNo;        // lblLotno
-    QString productCode;  // lblProduct_code
-    QDate date;           // today
+    QString processName{};  // lblWC_name
+    QString productName{};  // lblProduct_name
+    QString carCode{};      // lblCar_code
+    QString goodCount{};    // lblOk_Cnt
+    QString employeeName{}; // lblEmployee_name
+    QString lotNo{};        // lblLotno
+    QString productCode{};  // lblProduct_code
+    QDate date{};           // today
 };
 
 // A cell of the sheet: 1-based row and column (column 1 is A).
 struct Cell {
     int row;
     int col;
-    QString text;
+    QString text{};
 };
 
 // A1, B2 … B8 in that order.

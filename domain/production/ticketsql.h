@@ -4,15 +4,15 @@
 
 // The production history row a process-move ticket is printed for (its grid cells).
 struct TicketRow {
-    QString opSeqSub;    // "생산실적순번", the run's production result number
-    QString productCode; // "product_code"
-    QString processName; // "공정명"
-    QString pumbun;      // "품번"
-    QString productName; // "품명"
-    QString goodQty;     // "양품수량"
-    QString workerName;  // "성명"
-    QString carName;     // "차종명"
-    QString endDate;     // "종료날짜", "yyyy-mm-dd"
+    QString opSeqSub{};    // "생산실적순번", the run's production result number
+    QString productCode{}; // "product_code"
+    QString processName{}; // "공정명"
+    QString pumbun{};      // "품번"
+    QString productName{}; // "품명"
+    QString goodQty{};     // "양품수량"
+    QString workerName{};  // "성명"
+    QString carName{};     // "차종명"
+    QString endDate{};     // "종료날짜", "yyyy-mm-dd"
 };
 
 // The values of one ticket half in the staging table S_DATAREPORT1.

@@ -35,19 +35,19 @@ QString sheetCount(const QString& productCode, const QString& juya, const QStrin
 // The sheet header as saved.
 struct Header {
     QString productCode, seq, testNum;
-    QString juya;   // "1" day shift, "0" night shift
-    QString check;  // input complete "1"/"0"
-    QString result; // "1" pass, "0" fail
+    QString juya{};   // "1" day shift, "0" night shift
+    QString check{};  // input complete "1"/"0"
+    QString result{}; // "1" pass, "0" fail
     QString testSu, passSu, badSu;
-    QString processNum;
-    QString testerId;
-    QDate testDate;
-    QString userId;
-    QDateTime now; // last_date, last_time
+    QString processNum{};
+    QString testerId{};
+    QDate testDate{};
+    QString userId{};
+    QDateTime now{}; // last_date, last_time
 };
 // One item row of the sheet.
 struct Item {
-    QString sub; // the standard item's number
+    QString sub{}; // the standard item's number
     std::array<QString, 9> x;
     QString check, result, remark;
 };

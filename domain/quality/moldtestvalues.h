@@ -14,7 +14,7 @@ namespace MoldTestValues {
 const QStringList& columns();
 // The field group and index a column belongs to, e.g. {"lbl_cylinder", 0} for cylinder1.
 struct Field {
-    QString group;
+    QString group{};
     int index = 0;
 };
 Field fieldOf(const QString& column);

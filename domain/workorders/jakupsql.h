@@ -20,14 +20,14 @@ QString products(const QString& processCode, const QString& equipmentCode, const
 QString orderNumber(const QString& yyyymmdd, DailyNumber::Lock lock = DailyNumber::Lock::None);
 
 struct NewOrder {
-    QString prodNo;
-    QString processCode;
-    QString equipmentCode; // trimmed
-    QString productCode;
-    QString pumbun;
+    QString prodNo{};
+    QString processCode{};
+    QString equipmentCode{}; // trimmed
+    QString productCode{};
+    QString pumbun{};
     qint32 orderQty = 1;
-    QString userId;
-    QDateTime now; // order date, audit date and time
+    QString userId{};
+    QDateTime now{}; // order date, audit date and time
 };
 // The new waiting order line; its seq is prod_no + "001", joined by the server.
 QString orderInsert(const NewOrder& o);

@@ -41,7 +41,7 @@ struct Request {
 enum class Outcome { Started, NumbersUsedUp, Running, Done, Gone, Failed };
 struct Result {
     Outcome outcome = Outcome::Failed;
-    QString opSeqSub; // the started job's, when Started
+    QString opSeqSub{}; // the started job's, when Started
 };
 
 // Numbers the job as the next of its order date inside the start's transaction (the date's

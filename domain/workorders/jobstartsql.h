@@ -9,19 +9,19 @@
 // row in P_SANGSAN_MASTER, and the order read and marking of the continue-input dialog.
 
 struct JobStartValues {
-    QString prodNo;
-    QString seq;
-    QString opSeq;
-    QString opSeqSub;
-    QString processCode;
-    QString equipmentCode;
-    QString productCode;
-    QString jisiQty;  // plain decimal text
-    QString jisiDate; // also the job's work date
-    QString employeeSu;
-    QString employeeNo;
-    QString userId;
-    QDateTime now; // start date and time, audit date and time
+    QString prodNo{};
+    QString seq{};
+    QString opSeq{};
+    QString opSeqSub{};
+    QString processCode{};
+    QString equipmentCode{};
+    QString productCode{};
+    QString jisiQty{};  // plain decimal text
+    QString jisiDate{}; // also the job's work date
+    QString employeeSu{};
+    QString employeeNo{};
+    QString userId{};
+    QDateTime now{}; // start date and time, audit date and time
 };
 
 namespace JobStartSql {
