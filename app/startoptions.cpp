@@ -53,7 +53,7 @@ StartOptions StartOptions::parse(const QStringList& arguments) {
             if (o.role == Role::Boards)
                 o.role = Role::Terminal;
         } else {
-            o.others << arguments.at(i);
+            o.error = QStringLiteral("unknown option '%1'").arg(arguments.at(i));
         }
     }
     if (o.error.isEmpty() && o.role != Role::Boards && o.board != Board::OrdersAndProduction)

@@ -55,6 +55,7 @@ TEST_F(ReplayProgramTest, ScriptsAndOptionsThatCannotBeReadEndWithTwoBeforeStart
         {{QStringLiteral("--replay"), script("board_start.replay"), QStringLiteral("--clock"),
           QStringLiteral("2024-12-10")},
          "--clock wants 'yyyy-mm-dd hh:mm:ss'"},
+        {{QStringLiteral("--bogus")}, "unknown option '--bogus'"},
     };
     for (const auto& [arguments, why] : cases) {
         const ProgramRun r = run(arguments);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(StartOptionsTest, ReplayAndClockAreReadAndOtherArgumentsLeft) {
+TEST(StartOptionsTest, ReplayAndClockAreRead) {
     const StartOptions o =
         StartOptions::parse({QStringLiteral("Report_TALVEN"), QStringLiteral("--terminal"),
                              QStringLiteral("--replay"), QStringLiteral("login.replay"),
@@ -12,7 +12,6 @@ TEST(StartOptionsTest, ReplayAndClockAreReadAndOtherArgumentsLeft) {
     EXPECT_EQ(o.replayFile, QStringLiteral("login.replay"));
     EXPECT_EQ(o.clock, QDateTime(QDate(2024, 12, 10), QTime(8, 59, 58)));
     EXPECT_EQ(o.role, StartOptions::Role::Terminal);
-    EXPECT_TRUE(o.others.isEmpty());
 
     const StartOptions joined =
         StartOptions::parse({QStringLiteral("p"), QStringLiteral("--replay=a b.replay"),
@@ -45,6 +44,11 @@ TEST(StartOptionsTest, BadValuesAreRefused) {
         {{QStringLiteral("--report"), QStringLiteral("list")}, "--report wants monthly"},
         {{QStringLiteral("--terminal"), QStringLiteral("--board"), QStringLiteral("list")},
          "--board and --report start without"},
+        // Misspelt and unknown options are named, never ignored.
+        {{QStringLiteral("--bogus")}, "unknown option '--bogus'"},
+        {{QStringLiteral("--termnal")}, "unknown option '--termnal'"},
+        {{QStringLiteral("--terminal"), QStringLiteral("login.replay")},
+         "unknown option 'login.replay'"},
     };
     for (const auto& [args, why] : cases) {
         const StartOptions o = StartOptions::parse(QStringList{QStringLiteral("p")} + args);
