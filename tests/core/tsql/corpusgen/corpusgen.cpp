@@ -1,8 +1,8 @@
-// Writes the corpus statements that builders in the program produce, one <name>.sql per
-// builder call, into the folder given as the only argument. The corpus test and the
-// translation bench read them beside the hand-written files, so a change to a builder
-// is checked against the expected result in tests/core/tsql/corpus/<name>.expected.
-#include "tests/core/tsql/corpusgen/corpusentries.h"
+// Writes the corpus statements that builders in the program produce (the domain's sample
+// statements), one <name>.sql per builder call, into the folder given as the only argument. The
+// corpus test and the translation bench read them beside the hand-written files, so a change to a
+// builder is checked against the expected result in tests/core/tsql/corpus/<name>.expected.
+#include "domain/samples/samplestatements.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,11 +22,6 @@ bool writeIfChanged(const QString& path, const QByteArray& text) {
     return f.open(QIODevice::WriteOnly) && f.write(text) == text.size() && f.commit();
 }
 
-QList<CorpusEntry> allEntries() {
-    return commonEntries() + workordersEntries() + productionEntries() + qualityEntries() +
-           boardsEntries();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -38,7 +33,7 @@ int main(int argc, char** argv) {
     if (!dir.mkpath(QStringLiteral(".")))
         return 1;
     QStringList written;
-    for (const CorpusEntry& e : allEntries()) {
+    for (const SampleStatement& e : allSamples()) {
         written << QString::fromLatin1(e.name) + QStringLiteral(".sql");
         const QString path = dir.filePath(QString::fromLatin1(e.name) + QStringLiteral(".sql"));
         if (!writeIfChanged(path, e.build().toUtf8())) {

@@ -1,5 +1,5 @@
-// The corpus statements of the quality builders.
-#include "tests/core/tsql/corpusgen/corpusentries.h"
+// The sample statements of the quality builders.
+#include "domain/samples/samplestatements.h"
 
 #include "domain/common/dailynumber.h"
 #include "domain/quality/jajutestsql.h"
@@ -28,7 +28,7 @@ QHash<QString, QString> everyThirdValue() {
 
 } // namespace
 
-QList<CorpusEntry> qualityEntries() {
+QList<SampleStatement> qualitySamples() {
     return {
         {"mould_sheet_exists", [] { return MoldTestSql::count(kSeq, kDay); }},
         {"mould_sheet_insert",

@@ -1,12 +1,12 @@
-// The corpus statements of the boards builders.
-#include "tests/core/tsql/corpusgen/corpusentries.h"
+// The sample statements of the boards builders.
+#include "domain/samples/samplestatements.h"
 
 #include "domain/boards/boardsql.h"
 #include "domain/boards/historysql.h"
 #include "domain/boards/monthlyreportsql.h"
 #include "domain/boards/qualityboardsql.h"
 
-QList<CorpusEntry> boardsEntries() {
+QList<SampleStatement> boardsSamples() {
     const QString injection = QStringLiteral("0001");
     return {
         {"board_orders", [] { return BoardSql::suju(kToday); }},

@@ -1,10 +1,10 @@
-// The corpus statements of the common builders.
-#include "tests/core/tsql/corpusgen/corpusentries.h"
+// The sample statements of the common builders.
+#include "domain/samples/samplestatements.h"
 
 #include "core/startup/startupsequence.h"
 #include "domain/common/menusql.h"
 
-QList<CorpusEntry> commonEntries() {
+QList<SampleStatement> commonSamples() {
     return {
         {"menu_rights",
          [] {
@@ -19,4 +19,9 @@ QList<CorpusEntry> commonEntries() {
         {"menu_version", [] { return MenuSql::version(); }},
         {"startup_clock", [] { return StartupSequence::clockStatement(); }},
     };
+}
+
+QList<SampleStatement> allSamples() {
+    return commonSamples() + workordersSamples() + productionSamples() + qualitySamples() +
+           boardsSamples();
 }

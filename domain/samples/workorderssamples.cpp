@@ -1,5 +1,5 @@
-// The corpus statements of the workorders builders.
-#include "tests/core/tsql/corpusgen/corpusentries.h"
+// The sample statements of the workorders builders.
+#include "domain/samples/samplestatements.h"
 
 #include "domain/common/dailynumber.h"
 #include "domain/workorders/jakupsql.h"
@@ -49,7 +49,7 @@ QString orderInsert() {
 
 } // namespace
 
-QList<CorpusEntry> workordersEntries() {
+QList<SampleStatement> workordersSamples() {
     return {
         {"cancel_order", [] { return WorkOrderSql::cancelOrder(kProdNo, kSeq); }},
         {"continue_read_order", [] { return JobStartSql::orderBySeq(kSeq); }},

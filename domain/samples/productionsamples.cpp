@@ -1,5 +1,5 @@
-// The corpus statements of the production builders.
-#include "tests/core/tsql/corpusgen/corpusentries.h"
+// The sample statements of the production builders.
+#include "domain/samples/samplestatements.h"
 
 #include "domain/production/boxlabelsql.h"
 #include "domain/production/dayreportsql.h"
@@ -119,7 +119,7 @@ TicketValues ticket() {
 
 } // namespace
 
-QList<CorpusEntry> productionEntries() {
+QList<SampleStatement> productionSamples() {
     return {
         {"cancel_job", [] { return batch(EndingSql::cancelJob(kSeq, kSeq)); }},
         {"count_order_totals", [] { return DayReportSql::lineTotals(kSeq); }},
