@@ -47,6 +47,12 @@ StartOptions StartOptions::parse(const QStringList& arguments) {
                 o.board = Board::MonthlyReport;
             else if (o.error.isEmpty())
                 o.error = QStringLiteral("--report wants monthly, not '%1'").arg(value);
+        } else if (optionValue(arguments, &i, QStringLiteral("--json"), &value, &o.error)) {
+            if (o.error.isEmpty() && value.isEmpty())
+                o.error = QStringLiteral("--json needs a file");
+            o.jsonFile = value;
+        } else if (arguments.at(i) == QLatin1String("--check")) {
+            o.check = true;
         } else if (arguments.at(i) == QLatin1String("--site")) {
             o.role = Role::Site;
         } else if (arguments.at(i) == QLatin1String("--terminal")) {
@@ -56,6 +62,12 @@ StartOptions StartOptions::parse(const QStringList& arguments) {
             o.error = QStringLiteral("unknown option '%1'").arg(arguments.at(i));
         }
     }
+    const bool roleOrScript = o.role != Role::Boards || o.board != Board::OrdersAndProduction ||
+                              !o.replayFile.isEmpty() || o.clock.isValid();
+    if (o.error.isEmpty() && !o.jsonFile.isEmpty() && !o.check)
+        o.error = QStringLiteral("--json goes with --check");
+    if (o.error.isEmpty() && o.check && roleOrScript)
+        o.error = QStringLiteral("--check takes no other option than --json");
     if (o.error.isEmpty() && o.role != Role::Boards && o.board != Board::OrdersAndProduction)
         o.error = QStringLiteral("--board and --report start without --terminal or --site");
     return o;

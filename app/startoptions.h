@@ -7,7 +7,8 @@
 // The start-up options: the role (--terminal, --site; the boards without either), the board
 // or report the boards' role starts with (--board list, --board picture, --report monthly;
 // the order and production boards without them) and the scripted terminal's --replay FILE
-// and --clock 'yyyy-mm-dd hh:mm:ss'. Any other argument is refused.
+// and --clock 'yyyy-mm-dd hh:mm:ss'; or --check [--json FILE], the commissioning check, which
+// opens no screen. Any other argument is refused.
 struct StartOptions {
     // The site choice comes before the login, so --site wins over --terminal.
     enum class Role { Boards, Terminal, Site };
@@ -16,7 +17,9 @@ struct StartOptions {
     Board board = Board::OrdersAndProduction;
     QString replayFile;
     QDateTime clock; // invalid when not given
-    QString error;   // empty when the options are sound
+    bool check = false;
+    QString jsonFile; // --json FILE, only with --check
+    QString error;    // empty when the options are sound
 
     // arguments as QCoreApplication::arguments() gives them (the program first).
     static StartOptions parse(const QStringList& arguments);

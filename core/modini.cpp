@@ -6,6 +6,9 @@
 #include "core/platform/apppaths.h"
 #include "core/platform/builddefaults.h"
 
+#include <QFileInfo>
+#include <QList>
+
 namespace {
 const QString kDb = QStringLiteral("DB_SETTING");
 const QString kFtp = QStringLiteral("FTP_SETTING");
@@ -13,8 +16,36 @@ const QString kWork = QStringLiteral("WORK_INFO");
 const QString kLocal = QStringLiteral("LOCAL_SETTING");
 const QString kNone = QStringLiteral("None");
 
+struct IniDefault {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// The built-in values of the eight keys start-up rewrites.
+const QList<IniDefault>& iniDefaults() {
+    static const QList<IniDefault> defaults{
+        {kDb, QStringLiteral("DBNAME"), QStringLiteral("MES_TALVEN")},
+        {kDb, QStringLiteral("DBUSER"), QStringLiteral("sa")},
+        {kDb, QStringLiteral("DBPWD"), QStringLiteral("!417$dartel")},
+        {kDb, QStringLiteral("IMIP"), QStringLiteral(MES_DB_HOST ",1433")},
+        {kFtp, QStringLiteral("FTPServer"), QStringLiteral(MES_FTP_HOST ",13579")},
+        {kFtp, QStringLiteral("FTPPort"), QStringLiteral("21")},
+        {kFtp, QStringLiteral("FTPUser"), QStringLiteral("pelt")},
+        {kFtp, QStringLiteral("FTPPass"), QStringLiteral("pelt")},
+    };
+    return defaults;
+}
+
+// While set, the eight keys read as the built-in values start-up would have written.
+bool g_readAsWritten = false;
+
 QString readKey(const IniFile& ini, const QString& section, const QString& key,
                 const QString& def = QString()) {
+    if (g_readAsWritten)
+        for (const IniDefault& d : iniDefaults())
+            if (d.section == section && d.key == key)
+                return d.value;
     return ini.read(section, key, def);
 }
 
@@ -45,14 +76,8 @@ QString gfINI_PATH() {
 void gfINI_WRITE_DEFAULTS() {
     const IniFile ini(gfINI_PATH());
     // The result of each write is not examined: a read-only file keeps what it holds.
-    ini.write(kDb, QStringLiteral("DBNAME"), QStringLiteral("MES_TALVEN"));
-    ini.write(kDb, QStringLiteral("DBUSER"), QStringLiteral("sa"));
-    ini.write(kDb, QStringLiteral("DBPWD"), QStringLiteral("!417$dartel"));
-    ini.write(kDb, QStringLiteral("IMIP"), QStringLiteral(MES_DB_HOST ",1433"));
-    ini.write(kFtp, QStringLiteral("FTPServer"), QStringLiteral(MES_FTP_HOST ",13579"));
-    ini.write(kFtp, QStringLiteral("FTPPort"), QStringLiteral("21"));
-    ini.write(kFtp, QStringLiteral("FTPUser"), QStringLiteral("pelt"));
-    ini.write(kFtp, QStringLiteral("FTPPass"), QStringLiteral("pelt"));
+    for (const IniDefault& d : iniDefaults())
+        ini.write(d.section, d.key, d.value);
 }
 
 void gfINI_READ() {
@@ -72,4 +97,12 @@ void gfINI_READ() {
     gsFTP_USER = readKey(ini, kFtp, QStringLiteral("FTPUser"));
     gsFTP_PASS = readKey(ini, kFtp, QStringLiteral("FTPPass"));
     readLocal(ini);
+}
+
+void gfINI_READ_AS_STARTED() {
+    const QFileInfo file(gfINI_PATH());
+    // Start-up's writes reach a writable file, or create a missing one in a writable folder.
+    g_readAsWritten = file.exists() ? file.isWritable() : QFileInfo(file.path()).isWritable();
+    gfINI_READ();
+    g_readAsWritten = false;
 }

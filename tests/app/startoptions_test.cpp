@@ -12,6 +12,7 @@ TEST(StartOptionsTest, ReplayAndClockAreRead) {
     EXPECT_EQ(o.replayFile, QStringLiteral("login.replay"));
     EXPECT_EQ(o.clock, QDateTime(QDate(2024, 12, 10), QTime(8, 59, 58)));
     EXPECT_EQ(o.role, StartOptions::Role::Terminal);
+    EXPECT_FALSE(o.check);
 
     const StartOptions joined =
         StartOptions::parse({QStringLiteral("p"), QStringLiteral("--replay=a b.replay"),
@@ -47,8 +48,15 @@ TEST(StartOptionsTest, BadValuesAreRefused) {
         // Misspelt and unknown options are named, never ignored.
         {{QStringLiteral("--bogus")}, "unknown option '--bogus'"},
         {{QStringLiteral("--termnal")}, "unknown option '--termnal'"},
+        {{QStringLiteral("--check"), QStringLiteral("--jsn"), QStringLiteral("a.json")},
+         "unknown option '--jsn'"},
         {{QStringLiteral("--terminal"), QStringLiteral("login.replay")},
          "unknown option 'login.replay'"},
+        {{QStringLiteral("--json")}, "--json needs a value"},
+        {{QStringLiteral("--json"), QStringLiteral("a.json")}, "--json goes with --check"},
+        {{QStringLiteral("--check"), QStringLiteral("--terminal")}, "--check takes no other"},
+        {{QStringLiteral("--clock=2024-12-10 08:00:00"), QStringLiteral("--check")},
+         "--check takes no other"},
     };
     for (const auto& [args, why] : cases) {
         const StartOptions o = StartOptions::parse(QStringList{QStringLiteral("p")} + args);
@@ -71,4 +79,14 @@ TEST(StartOptionsTest, BoardsAndReportChooseTheFirstScreen) {
         EXPECT_EQ(o.board, board) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(o.role, StartOptions::Role::Boards);
     }
+}
+
+TEST(StartOptionsTest, CheckTakesItsJsonFile) {
+    const StartOptions o =
+        StartOptions::parse({QStringLiteral("p"), QStringLiteral("--check"),
+                             QStringLiteral("--json"), QStringLiteral("c.json")});
+    EXPECT_TRUE(o.error.isEmpty()) << o.error.toStdString();
+    EXPECT_TRUE(o.check);
+    EXPECT_EQ(o.jsonFile, QStringLiteral("c.json"));
+    EXPECT_EQ(o.role, StartOptions::Role::Boards);
 }
