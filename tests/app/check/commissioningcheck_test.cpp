@@ -139,6 +139,10 @@ const Spoil kSpoils[] = {
      "label port /dev/nonexistent-label-port", "label port"},
 };
 
+void PrintTo(const Spoil& s, std::ostream* os) {
+    *os << s.name;
+}
+
 class SpoiltPlantTest : public CommissioningCheckTest,
                         public ::testing::WithParamInterface<Spoil> {};
 
