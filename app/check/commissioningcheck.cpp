@@ -5,11 +5,11 @@
 #include "core/localsettings.h"
 #include "core/modbas.h"
 #include "core/moddb.h"
-#include "core/modfn.h"
 #include "core/modini.h"
 #include "core/modip.h"
 #include "core/platform/apppaths.h"
 #include "core/platform/clock.h"
+#include "core/sqltext.h"
 #include "core/startup/startupsequence.h"
 #include "core/tsql/tsqldialect.h"
 #include "db/dbscripts.h"
@@ -314,9 +314,10 @@ void surroundings(Connection* con, QList<CheckLine>* lines) {
     const QString ip = gfGET_LOCAL_IP();
     Recordset rs;
     DbError e;
-    const QString machines = QStringLiteral("select equipment_code, equipment_name from "
-                                            "B_EQUIPMENT where ipaddress = '") +
-                             gfSQL_STR(ip) + QStringLiteral("' order by equipment_code");
+    const QString machines = SqlText()
+                                 .line("select equipment_code, equipment_name from B_EQUIPMENT")
+                                 .quoted("where ipaddress = '", ip, "' order by equipment_code")
+                                 .joined();
     const QString what = QStringLiteral("machines of %1").arg(ip);
     if (!con->select(machines, &rs, &e)) {
         *lines << fail(what, errorText(e));

@@ -69,7 +69,7 @@ public:
                     int hAlign, int vAlign, bool hidden, bool locked, bool highlighted,
                     bool multiLine, const QColor& colour = QColor(),
                     const QString& headerRow = QStringLiteral("-1000"));
-    void SetColType(int col, const ColumnSpec& spec);
+    void SetColType(int col, const ColumnSpec& column);
     void SetRowType(int row, const QString& header, int height, int cellType, int length,
                     int decimals, bool separator, int hAlign, int vAlign, bool hidden,
                     const QColor& colour = QColor());
