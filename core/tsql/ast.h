@@ -166,6 +166,7 @@ enum class StatementKind {
     CreateTable,
     CreateIndex,
     DropTable,
+    SetNoexec, // SET NOEXEC ON|OFF: later statements compiled, not run
 };
 
 struct Statement;
@@ -203,6 +204,9 @@ struct Statement {
     bool unique = false;
     bool ifExists = false;
     std::vector<ObjectName> dropTargets;
+
+    // SET NOEXEC
+    bool optionOn = false;
 
     Statement(StatementKind k, Pos p) : kind(k), pos(p) {}
 };

@@ -52,8 +52,14 @@ public:
                 if (!run(*b, err))
                     return false;
             return true;
+        case StatementKind::SetNoexec:
+            m_state.noexec = s.optionOn;
+            return true;
         case StatementKind::If: {
             const QString sql = sqlFor(&s, [&](Emitter& e) { return e.condition(*s.condition); });
+            if (m_state.noexec)
+                return compile(sql, err) && run(*s.thenBranch, err) &&
+                       (!s.elseBranch || run(*s.elseBranch, err));
             Recordset rs;
             if (!m_session.run(sql, &rs, nullptr, err))
                 return false;
@@ -66,6 +72,8 @@ public:
             break;
         }
         const QString sql = sqlFor(&s, [&](Emitter& e) { return e.statement(s); });
+        if (m_state.noexec)
+            return compile(sql, err);
         qint64 n = 0;
         if (s.kind == StatementKind::Select) {
             Recordset rs;
@@ -84,6 +92,13 @@ public:
     qint64 affected() const { return m_affected; }
 
 private:
+    // Under NOEXEC: SQLite compiles the statement and resolves its names for EXPLAIN, and
+    // runs nothing of it.
+    bool compile(const QString& sql, DbError* err) {
+        Recordset plan;
+        return m_session.run(QStringLiteral("EXPLAIN ") + sql, &plan, nullptr, err);
+    }
+
     template <typename F> QString sqlFor(const void* key, F emitSql) {
         if (const auto it = m_batch.sql.constFind(key); it != m_batch.sql.constEnd())
             return *it;
@@ -178,7 +193,7 @@ bool runBatch(HandleState& state, StatementRunner& native, const QString& text,
         // A statement of a known shape with other literals needs no translation.
         QString sql;
         bool select = false;
-        if (fromTemplate(state, text, &shape, &sql, &select))
+        if (!state.noexec && fromTemplate(state, text, &shape, &sql, &select))
             return runStatement(native, sql, select, onResult, affected, err);
         batch = std::make_shared<CachedBatch>();
         try {

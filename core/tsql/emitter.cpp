@@ -261,6 +261,7 @@ QString Emitter::statement(const Statement& s) {
         return dropTable(s);
     case StatementKind::If:
     case StatementKind::Block:
+    case StatementKind::SetNoexec:
         break;
     }
     throw TranslateError::unsupported(QStringLiteral("control flow inside an expression"), s.pos);
@@ -272,7 +273,27 @@ QString Emitter::condition(const Expr& e) {
            QStringLiteral(" THEN 1 ELSE 0 END");
 }
 
+namespace {
+// INFORMATION_SCHEMA.COLUMNS of the server: the columns of the file's tables, the declared
+// type's name without its length as DATA_TYPE.
+const char* const kInformationSchemaColumns =
+    "(SELECT 'dbo' AS TABLE_SCHEMA, m.name AS TABLE_NAME, p.name AS COLUMN_NAME, "
+    "p.cid + 1 AS ORDINAL_POSITION, lower(rtrim(CASE WHEN instr(p.type, '(') > 0 THEN "
+    "substr(p.type, 1, instr(p.type, '(') - 1) ELSE p.type END)) AS DATA_TYPE, "
+    "CASE WHEN p.\"notnull\" THEN 'NO' ELSE 'YES' END AS IS_NULLABLE "
+    "FROM main.sqlite_master AS m JOIN pragma_table_info(m.name, 'main') AS p "
+    "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite!_%' ESCAPE '!')";
+
+bool isInformationSchemaColumns(const ObjectName& n) {
+    return n.database.isEmpty() && eq(n.schema, "INFORMATION_SCHEMA") && eq(n.name, "COLUMNS");
+}
+} // namespace
+
 QString Emitter::tableName(const ObjectName& n, QString* schema) const {
+    if (isInformationSchemaColumns(n)) {
+        *schema = QStringLiteral("information_schema");
+        return QLatin1String(kInformationSchemaColumns);
+    }
     if (!n.database.isEmpty() && !eq(n.database, "tempdb"))
         throw TranslateError::unsupported(QStringLiteral("database name ") + n.database, n.pos);
     if (!n.schema.isEmpty() && !eq(n.schema, "dbo"))
@@ -296,6 +317,16 @@ Emitter::Source Emitter::tableSource(const ObjectName& n, const QString& alias) 
     tableName(n, &schema);
     Source src;
     src.alias = alias.isEmpty() ? n.name : alias;
+    if (isInformationSchemaColumns(n)) {
+        src.known = true;
+        src.cols = {{QStringLiteral("TABLE_SCHEMA"), SqlType::Text},
+                    {QStringLiteral("TABLE_NAME"), SqlType::Text},
+                    {QStringLiteral("COLUMN_NAME"), SqlType::Text},
+                    {QStringLiteral("ORDINAL_POSITION"), SqlType::Int},
+                    {QStringLiteral("DATA_TYPE"), SqlType::Text},
+                    {QStringLiteral("IS_NULLABLE"), SqlType::Text}};
+        return src;
+    }
     if (const TableInfo* info = m_catalog.table(schema, n.name)) {
         src.known = true;
         for (const ColumnInfo& c : info->columns)
@@ -866,6 +897,8 @@ QString Emitter::tableRef(const TableRef& t, Scope& scope, const Scope* outer,
         sql = tableName(t.table, &schema);
         if (!t.alias.isEmpty())
             sql += QStringLiteral(" AS ") + quoteName(t.alias);
+        else if (schema == u"information_schema")
+            sql += QStringLiteral(" AS ") + quoteName(t.table.name);
         src = tableSource(t.table, t.alias);
     }
     if (t.pivot)
@@ -1370,6 +1403,36 @@ Value Emitter::objectId(const Expr& e) {
                 SqlType::Int);
 }
 
+std::optional<Value> Emitter::serverFunction(const Expr& e, const Scope& scope) {
+    const QString& f = e.text;
+    if (f == u"DB_NAME") {
+        expectArgs(e, 0, 0);
+        return make(QStringLiteral("tsql_db_name()"), SqlType::Text);
+    }
+    if (f == u"SERVERPROPERTY") {
+        expectArgs(e, 1, 1);
+        if (e.args[0]->kind != ExprKind::String)
+            throw TranslateError::unsupported(QStringLiteral("SERVERPROPERTY of a computed name"),
+                                              e.args[0]->pos);
+        const QString property = e.args[0]->text;
+        if (eq(property, "ProductVersion"))
+            return make(QStringLiteral("sqlite_version()"), SqlType::Text);
+        if (eq(property, "Edition"))
+            return make(QStringLiteral("'SQLite'"), SqlType::Text);
+        return make(QStringLiteral("NULL"), SqlType::Text); // as the server does for others
+    }
+    if (f == u"HAS_PERMS_BY_NAME") {
+        expectArgs(e, 3, 3);
+        QStringList args;
+        for (const ExprPtr& a : e.args)
+            args << expr(*a, scope).sql;
+        return make(QStringLiteral("tsql_has_perms_by_name(") + args.join(QStringLiteral(", ")) +
+                        QLatin1Char(')'),
+                    SqlType::Int);
+    }
+    return std::nullopt;
+}
+
 Value Emitter::function(const Expr& e, const Scope& scope) {
     const QString& f = e.text;
     if (f == u"COUNT" || f == u"SUM" || f == u"AVG" || f == u"MIN" || f == u"MAX")
@@ -1496,6 +1559,8 @@ Value Emitter::function(const Expr& e, const Scope& scope) {
     }
     if (f == u"OBJECT_ID")
         return objectId(e);
+    if (std::optional<Value> v = serverFunction(e, scope))
+        return *v;
     if (f == u"ABS") {
         expectArgs(e, 1, 1);
         const Value a = arg(0);

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace tsql {
@@ -106,6 +107,9 @@ private:
     Value cast(const Expr& e, const Scope& scope);
     Value caseExpr(const Expr& e, const Scope& scope);
     Value objectId(const Expr& e);
+    // DB_NAME(), SERVERPROPERTY(..) and HAS_PERMS_BY_NAME(..): what a check of the
+    // connection asks; null when f is none of them.
+    std::optional<Value> serverFunction(const Expr& e, const Scope& scope);
     Value aggregate(const Expr& e, const Scope& scope);
     QString comparison(const Value& l, const QString& op, const Value& r);
     Value convertTo(const Value& v, SqlType target);

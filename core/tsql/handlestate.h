@@ -34,6 +34,8 @@ public:
     LruCache<LiteralTemplate> templates{256}; // by LiteralTemplates::keyOf
     LruCache<bool> shapesSeen{1024};          // shapes translated once, without a template
     std::recursive_mutex mutex;
+    // SET NOEXEC ON: statements are compiled (EXPLAIN), never run, until SET NOEXEC OFF.
+    bool noexec = false;
     TsqlDialect* owner = nullptr; // the embedded dialect that registered the handle
     sqlite3* db = nullptr;
 

@@ -139,6 +139,8 @@ private:
             return create();
         if (t.isWord(u"DROP"))
             return drop();
+        if (t.isWord(u"SET"))
+            return setOption();
         static const char16_t* const statements[] = {
             u"ALTER",     u"BACKUP",     u"BREAK",   u"CLOSE",    u"COMMIT", u"CONTINUE",
             u"DBCC",      u"DEALLOCATE", u"DECLARE", u"DENY",     u"EXEC",   u"EXECUTE",
@@ -165,6 +167,19 @@ private:
                 fail(peek());
             s->body.push_back(statement());
         }
+    }
+
+    // Of the session options only NOEXEC, which a compile-only check of statements uses.
+    StatementPtr setOption() {
+        const Token& set = next();
+        if (!acceptWord(u"NOEXEC"))
+            unsupported(QStringLiteral("SET ") + peek().text.toUpper(), set.pos);
+        auto s = std::make_unique<Statement>(StatementKind::SetNoexec, set.pos);
+        if (acceptWord(u"ON"))
+            s->optionOn = true;
+        else
+            expectWord(u"OFF");
+        return s;
     }
 
     StatementPtr ifStatement() {

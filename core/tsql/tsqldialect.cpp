@@ -32,6 +32,10 @@ void describe(Emitter& e, const Statement& s, QStringList& out, int depth) {
         }
         out << indent + QStringLiteral("-- END IF");
         return;
+    case StatementKind::SetNoexec:
+        out << indent + (s.optionOn ? QStringLiteral("-- SET NOEXEC ON")
+                                    : QStringLiteral("-- SET NOEXEC OFF"));
+        return;
     default:
         out << indent + e.statement(s) + QLatin1Char(';');
     }

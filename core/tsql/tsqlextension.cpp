@@ -10,6 +10,7 @@
 #include "core/tsql/likepattern.h"
 
 #include <QDate>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -879,6 +880,51 @@ int collation(void*, int na, const void* a, int nb, const void* b) {
     return collate(static_cast<const char*>(a), na, static_cast<const char*>(b), nb);
 }
 
+// DB_NAME(): a database is named as its file, without folder and extension.
+void dbName(sqlite3_context* ctx, int, sqlite3_value**) {
+    const char* file = sqlite3_db_filename(sqlite3_context_db_handle(ctx), "main");
+    const QByteArray name =
+        file ? QFileInfo(QString::fromUtf8(file)).completeBaseName().toUtf8() : QByteArray();
+    sqlite3_result_text(ctx, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+}
+
+bool tableExists(sqlite3* db, const QString& name) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT 1 FROM main.sqlite_master WHERE type IN ('table', 'view') "
+                           "AND name = ?1 COLLATE NOCASE",
+                           -1, &st, nullptr) != SQLITE_OK)
+        return false;
+    const QByteArray utf8 = name.toUtf8();
+    sqlite3_bind_text(st, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    const bool found = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    return found;
+}
+
+// HAS_PERMS_BY_NAME(object, 'OBJECT', permission): a file grants reading to whoever opened
+// it, and changing rows when it was opened for writing. NULL for an object that does not
+// exist and for another class or permission, as the server answers.
+void hasPermsByName(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv) || qtext(argv[1]).trimmed().compare(u"OBJECT", Qt::CaseInsensitive)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QString name = qtext(argv[0]).section(QLatin1Char('.'), -1).trimmed();
+    if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
+        name = name.mid(1, name.size() - 2);
+    sqlite3* db = sqlite3_context_db_handle(ctx);
+    const QString permission = qtext(argv[2]).trimmed().toUpper();
+    const bool reading = permission == u"SELECT" || permission == u"ANY";
+    const bool writing =
+        permission == u"INSERT" || permission == u"UPDATE" || permission == u"DELETE";
+    if (!tableExists(db, name) || (!reading && !writing)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_int(ctx, reading || sqlite3_db_readonly(db, "main") != 1 ? 1 : 0);
+}
+
 struct FunctionDef {
     const char* name;
     int args;
@@ -924,6 +970,8 @@ extern "C" int sqlite3_mestsql_init(sqlite3* db, char** errorMessage, const sqli
         {"tsql_stuff", 4, stuff, true},
         {"tsql_patindex", 2, patIndex, true},
         {"tsql_str", 3, str, true},
+        {"tsql_db_name", 0, dbName, false},
+        {"tsql_has_perms_by_name", 3, hasPermsByName, false},
     };
     // The translated text quotes names with '"': a misspelt column must fail instead of
     // silently becoming a text literal, in every host that runs the text.

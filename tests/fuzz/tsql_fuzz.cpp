@@ -43,6 +43,8 @@ void walk(tsql::Emitter& e, const tsql::Statement& s) {
         if (s.elseBranch)
             walk(e, *s.elseBranch);
         return;
+    case tsql::StatementKind::SetNoexec:
+        return;
     default:
         e.statement(s);
     }
