@@ -1,3 +1,4 @@
+#include "core/data/odbcdrivers.h"
 #include "core/data/sqliteconnection.h"
 #include "core/localsettings.h"
 #include "core/modbas.h"
@@ -23,8 +24,7 @@ protected:
             QStringLiteral("CREATE TABLE T (id INTEGER PRIMARY KEY, name TEXT, qty INTEGER);"
                            "INSERT INTO T VALUES (1,'a',1),(2,NULL,1),(3,'c',2);"));
         if (GetParam() == Backend::Odbc) {
-            ASSERT_TRUE(
-                OdbcSqlite::registeredDrivers().contains(QLatin1String(OdbcSqlite::kDriver)))
+            ASSERT_TRUE(OdbcDrivers::registered().contains(QLatin1String(OdbcSqlite::kDriver)))
                 << "the SQLite ODBC driver is not registered (scripts/install-deps)";
             OdbcSqlite::installForHelpers();
         }

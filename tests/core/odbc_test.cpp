@@ -1,3 +1,4 @@
+#include "core/data/odbcdrivers.h"
 #include "core/localsettings.h"
 #include "core/modbas.h"
 #include "core/moddb.h"
@@ -27,7 +28,7 @@ class OdbcTest : public TestEnv {};
 // driver is the FreeTDS one that scripts/install-deps registers under the default name.
 TEST_F(OdbcTest, ClosedPortFailsWithDriverCause) {
     const QString driver = LocalSettings::current().odbcDriver;
-    ASSERT_TRUE(OdbcSqlite::registeredDrivers().contains(driver))
+    ASSERT_TRUE(OdbcDrivers::registered().contains(driver))
         << "ODBC driver \"" << driver.toStdString()
         << "\" is not registered (scripts/install-deps)";
     const quint16 port = closedLoopbackPort();

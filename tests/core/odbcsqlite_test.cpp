@@ -2,6 +2,7 @@
 // (QODBC, unixODBC, the SQLite 3 ODBC driver with the mestsql extension loaded). The same
 // T-SQL must give the same rows, counts, NULLs, texts and failure numbers on both.
 #include "core/data/odbcconnection.h"
+#include "core/data/odbcdrivers.h"
 #include "core/platform/clock.h"
 #include "core/tsql/tsqlodbcdialect.h"
 #include "tests/support/odbcsqlite.h"
@@ -17,8 +18,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         if (GetParam() == Backend::Odbc) {
-            ASSERT_TRUE(
-                OdbcSqlite::registeredDrivers().contains(QLatin1String(OdbcSqlite::kDriver)))
+            ASSERT_TRUE(OdbcDrivers::registered().contains(QLatin1String(OdbcSqlite::kDriver)))
                 << "the SQLite ODBC driver is not registered (scripts/install-deps)";
         }
         Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));

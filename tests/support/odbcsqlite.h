@@ -21,8 +21,6 @@ namespace OdbcSqlite {
 // The driver name scripts/install-deps registers.
 inline constexpr const char* kDriver = "SQLite3";
 
-// The driver names the ODBC driver manager knows.
-QStringList registeredDrivers();
 // The connection string for a database file; without createIfMissing a file that is missing
 // when the string is made fails the open.
 QString connectionString(const QString& file, bool createIfMissing);

@@ -5,6 +5,7 @@
 // those the program's builders make are written into the build tree by corpusgen. When a
 // builder comes for a hand-written statement, its hand file goes and its line is added to
 // corpusgen's table; a name in both places fails here.
+#include "core/data/odbcdrivers.h"
 #include "core/platform/clock.h"
 #include "tests/core/tsql/corpusexpectation.h"
 #include "tests/core/tsql/tsqldb.h"
@@ -85,8 +86,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         if (GetParam() == Backend::Odbc) {
-            ASSERT_TRUE(
-                OdbcSqlite::registeredDrivers().contains(QLatin1String(OdbcSqlite::kDriver)))
+            ASSERT_TRUE(OdbcDrivers::registered().contains(QLatin1String(OdbcSqlite::kDriver)))
                 << "the SQLite ODBC driver is not registered (scripts/install-deps)";
         }
         Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
