@@ -77,6 +77,8 @@ TEST_F(CheckProgramTest, UnusableConfigurationOrServerEndsWithTwo) {
         {"Backend=embedded", "conf.ini: key Backend of [LOCAL_SETTING] is 'embedded'"},
         // No server listens on the built-in address: the driver's own message.
         {"Backend=odbc", "FAIL connection: error"},
+        {"Backend=odbc\nOdbcDriver=No Such Driver",
+         "FAIL connection: the ODBC driver 'No Such Driver' is not registered"},
     };
     const QByteArray conf = readFile(QStringLiteral("conf.ini")).toUtf8();
     auto restoreConf = [&] {

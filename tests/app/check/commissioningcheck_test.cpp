@@ -1,14 +1,19 @@
-// The commissioning check on a fresh embedded demo plant, and on plants spoiled one way at a
-// time: each run names its own fault and no other.
+// The commissioning check on a fresh demo plant, and on plants spoiled one way at a time:
+// each run names its own fault and no other. Each runs on the embedded backend and over ODBC
+// (the SQLite ODBC driver, the server's catalogue and NOEXEC emulated by the dialect).
 #include "app/check/commissioningcheck.h"
 
+#include "core/data/odbcdrivers.h"
 #include "core/data/sqliteconnection.h"
 #include "core/embeddeddialect.h"
 #include "core/localsettings.h"
 #include "core/modbas.h"
+#include "core/moddb.h"
 #include "core/sqltext.h"
+#include "core/tsql/tsqlodbcdialect.h"
 #include "db/demoplant.h"
 #include "tests/support/loopbackhttpserver.h"
+#include "tests/support/odbcsqlite.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -20,6 +25,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <sqlite3.h>
+#include <sstream>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -41,6 +47,9 @@ class CommissioningCheckTest : public TestEnv {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
+        if (backend() == Backend::Odbc)
+            ASSERT_TRUE(OdbcDrivers::registered().contains(QLatin1String(OdbcSqlite::kDriver)))
+                << "the SQLite ODBC driver is not registered (scripts/install-deps)";
         createPlantDatabase(QStringLiteral("MES_TALVEN"),
                             DemoPlant::sql(QDate(2024, 3, 5), QStringLiteral(MES_DEMO_PICTURES)));
         web.serve("/TALVEN/Report_TALVEN_Version.txt", 200, "1.00");
@@ -55,7 +64,10 @@ protected:
         ASSERT_EQ(grantpt(m_pty), 0);
         ASSERT_EQ(unlockpt(m_pty), 0);
         s.labelPort = QString::fromLocal8Bit(ptsname(m_pty));
+        if (backend() == Backend::Odbc)
+            OdbcSqlite::installForHelpers();
     }
+    virtual Backend backend() const { return Backend::Embedded; }
     void TearDown() override {
         if (m_pty >= 0)
             ::close(m_pty);
@@ -67,7 +79,13 @@ protected:
     int m_pty = -1;
 };
 
-TEST_F(CommissioningCheckTest, AFreshPlantPassesEveryCheck) {
+class BackendCheckTest : public CommissioningCheckTest,
+                         public ::testing::WithParamInterface<Backend> {
+protected:
+    Backend backend() const override { return GetParam(); }
+};
+
+TEST_P(BackendCheckTest, AFreshPlantPassesEveryCheck) {
     const QByteArray before = bytesOf(dbFile());
     const CheckReport r = runCommissioningCheck();
     EXPECT_EQ(r.exitCode(), 0) << r.text().toStdString();
@@ -83,6 +101,12 @@ TEST_F(CommissioningCheckTest, AFreshPlantPassesEveryCheck) {
             << r.text().toStdString();
     EXPECT_TRUE(r.text().contains(QStringLiteral("R001 프레스 1호기 (300T)")))
         << r.text().toStdString();
+    if (GetParam() == Backend::Odbc) {
+        EXPECT_EQ(r.find(CheckLine::Level::Ok, QStringLiteral("server")).size(), 2)
+            << r.text().toStdString();
+        EXPECT_TRUE(r.text().contains(QStringLiteral("database MES_TALVEN")))
+            << r.text().toStdString();
+    }
     // Nothing was written.
     EXPECT_EQ(bytesOf(dbFile()), before);
 
@@ -92,12 +116,14 @@ TEST_F(CommissioningCheckTest, AFreshPlantPassesEveryCheck) {
 }
 
 // One way to spoil a fresh plant, the check that must name it, and what every failing line
-// names (the consequences of a missing table or column name it too).
+// names (the consequences of a missing table or column name it too); over ODBC the rights
+// are the server's answers, table by table.
 struct Spoil {
     const char* name;
-    std::function<void(const QString& dbFile)> apply;
+    std::function<void(const QString& dbFile, Backend)> apply;
     const char* failing;
     const char* mentions;
+    const char* odbcMentions = nullptr;
 };
 
 // Native SQLite on the plant's file, with the dialect's collation registered.
@@ -110,58 +136,80 @@ void native(const QString& file, const char* sql) {
         << sqlite3_errmsg(c.handle());
 }
 
+// The file made read-only for the embedded backend (whose owner could still write it), and
+// opened read-only by the driver over ODBC (a URI with mode=ro).
+void openReadOnly(const QString& db, Backend backend) {
+    if (backend == Backend::Embedded) {
+        QFile(db).setPermissions(QFile::ReadOwner | QFile::ReadUser);
+        return;
+    }
+    setConnectionFactory([db]() -> std::unique_ptr<Connection> {
+        auto c = std::make_unique<OdbcConnection>(std::make_unique<TsqlOdbcDialect>());
+        c->setConnectionString(OdbcSqlite::connectionString(
+            QStringLiteral("file:") + db + QStringLiteral("?mode=ro"), false));
+        return c;
+    });
+}
+
 const Spoil kSpoils[] = {
-    {"DroppedTable", [](const QString& db) { native(db, "DROP TABLE B_BIGADONG"); },
+    {"DroppedTable", [](const QString& db, Backend) { native(db, "DROP TABLE B_BIGADONG"); },
      "schema B_BIGADONG: table missing", "B_BIGADONG"},
     {"DroppedColumn",
-     [](const QString& db) {
+     [](const QString& db, Backend) {
          native(db, "DROP INDEX IX_B_EQUIPMENT_img_ip; ALTER TABLE B_EQUIPMENT DROP COLUMN img_ip");
      },
      "schema B_EQUIPMENT: column img_ip missing", "img_ip"},
     {"ColumnOfAnotherType",
-     [](const QString& db) {
+     [](const QString& db, Backend) {
          native(db, "DROP INDEX IX_B_EQUIPMENT_img_ip; ALTER TABLE B_EQUIPMENT DROP COLUMN img_ip;"
                     "ALTER TABLE B_EQUIPMENT ADD COLUMN img_ip int");
      },
      "schema B_EQUIPMENT: column img_ip is whole number", "img_ip"},
-    {"FileReadOnly",
-     [](const QString& db) { QFile(db).setPermissions(QFile::ReadOwner | QFile::ReadUser); },
-     "rights", "cannot be opened for writing"},
+    {"FileReadOnly", openReadOnly, "rights", "cannot be opened for writing",
+     "no INSERT on P_BADQTY"},
     {"WebServerUnreachable",
-     [](const QString&) {
+     [](const QString&, Backend) {
          LocalSettings::current().webServer = QStringLiteral("http://127.0.0.1:9");
      },
      "web http://127.0.0.1:9/", "127.0.0.1:9"},
     {"LabelPortMissing",
-     [](const QString&) {
+     [](const QString&, Backend) {
          LocalSettings::current().labelPort = QStringLiteral("/dev/nonexistent-label-port");
      },
      "label port /dev/nonexistent-label-port", "label port"},
 };
 
-void PrintTo(const Spoil& s, std::ostream* os) {
-    *os << s.name;
-}
-
 class SpoiltPlantTest : public CommissioningCheckTest,
-                        public ::testing::WithParamInterface<Spoil> {};
+                        public ::testing::WithParamInterface<std::tuple<Backend, Spoil>> {
+protected:
+    Backend backend() const override { return std::get<0>(GetParam()); }
+};
 
 TEST_P(SpoiltPlantTest, NamesItsOwnFaultAndNoOther) {
-    GetParam().apply(dbFile());
+    const Spoil& spoil = std::get<1>(GetParam());
+    spoil.apply(dbFile(), backend());
     const CheckReport r = runCommissioningCheck();
     EXPECT_EQ(r.exitCode(), 1) << r.text().toStdString();
     const QString f = failures(r);
-    EXPECT_TRUE(f.contains(QStringLiteral("FAIL ") + QString::fromUtf8(GetParam().failing)))
+    EXPECT_TRUE(f.contains(QStringLiteral("FAIL ") + QString::fromUtf8(spoil.failing)))
         << f.toStdString();
+    const char* mentions =
+        backend() == Backend::Odbc && spoil.odbcMentions ? spoil.odbcMentions : spoil.mentions;
     for (const CheckLine& l : r.find(CheckLine::Level::Fail))
-        EXPECT_TRUE(l.text().contains(QString::fromUtf8(GetParam().mentions)))
+        EXPECT_TRUE(l.text().contains(QString::fromUtf8(mentions)))
             << "another fault named: " << l.text().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Spoils, SpoiltPlantTest, ::testing::ValuesIn(kSpoils),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spoils, SpoiltPlantTest,
+                         ::testing::Combine(::testing::Values(Backend::Embedded, Backend::Odbc),
+                                            ::testing::ValuesIn(kSpoils)),
+                         [](const auto& info) {
+                             std::ostringstream name;
+                             name << std::get<0>(info.param) << '_' << std::get<1>(info.param).name;
+                             return name.str();
+                         });
 
-TEST_F(CommissioningCheckTest, AMisspeltColumnInABuilderIsCaughtByName) {
+TEST_P(BackendCheckTest, AMisspeltColumnInABuilderIsCaughtByName) {
     QList<SampleStatement> samples = allSamples();
     samples << SampleStatement{
         "misspelt_machine_list", [] {
@@ -178,7 +226,7 @@ TEST_F(CommissioningCheckTest, AMisspeltColumnInABuilderIsCaughtByName) {
         << failed[0].why.toStdString();
 }
 
-TEST_F(CommissioningCheckTest, AMissingDatabaseEndsWithTwo) {
+TEST_P(BackendCheckTest, AMissingDatabaseEndsWithTwo) {
     gsDB_NAME = QStringLiteral("MES_MISSING");
     const CheckReport r = runCommissioningCheck();
     EXPECT_EQ(r.exitCode(), 2);
@@ -186,5 +234,9 @@ TEST_F(CommissioningCheckTest, AMissingDatabaseEndsWithTwo) {
     EXPECT_EQ(r.lines[0].what, QStringLiteral("connection"));
     EXPECT_FALSE(r.lines[0].why.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, BackendCheckTest,
+                         ::testing::Values(Backend::Embedded, Backend::Odbc),
+                         ::testing::PrintToStringParamName());
 
 } // namespace
