@@ -27,14 +27,25 @@ bool writeWhole(QFile& f, const QByteArray& bytes) {
     return f.write(bytes) == bytes.size() && syncToDisk(f);
 }
 
+// The file's permissions without anything for everyone else; a new file gets read and write
+// for its owner and group.
+QFileDevice::Permissions privatePermissions(const QString& path) {
+    constexpr QFileDevice::Permissions others =
+        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (QFile::exists(path))
+        return QFile::permissions(path) & ~others;
+    return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+           QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+}
+
 bool writeThroughTemporary(const QString& path, const QByteArray& bytes) {
     const QString tmp = FileReplace::temporaryPath(path);
     {
         QFile f(tmp);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        const QFileDevice::Permissions permissions = privatePermissions(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, permissions))
             return false;
-        if (QFile::exists(path))
-            f.setPermissions(QFile::permissions(path));
+        f.setPermissions(permissions);
         if (!writeWhole(f, bytes)) {
             f.close();
             QFile::remove(tmp);

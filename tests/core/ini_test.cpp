@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -160,4 +162,43 @@ TEST(IniFileTest, FirstOfDuplicatesWinsAndQuotesAreDropped) {
               QStringLiteral("def"));
     EXPECT_TRUE(ini.write(QStringLiteral("a"), QStringLiteral("new"), QStringLiteral("v")));
     EXPECT_EQ(ini.read(QStringLiteral("A"), QStringLiteral("NEW"), QString()), QStringLiteral("v"));
+}
+
+// conf.ini holds the database login: a start never leaves it readable by everyone. A new file
+// is read and write for its owner and group; an existing one keeps its mode less the bits for
+// everyone else, whatever the umask.
+TEST_F(IniTest, StartLeavesConfIniPrivateToOwnerAndGroup) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows keeps access in the folder's access list";
+#endif
+    const QString conf = path(QStringLiteral("conf.ini"));
+    using P = QFileDevice;
+    const P::Permissions ownerRw = P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser;
+    const P::Permissions groupRw = P::ReadGroup | P::WriteGroup;
+    const P::Permissions everyone = P::ReadOther | P::WriteOther;
+    struct Case {
+        const char* name;
+        bool exists;
+        P::Permissions before;
+        P::Permissions after;
+    };
+    const Case cases[] = {
+        {"new file", false, {}, ownerRw | groupRw},
+        {"world readable", true, ownerRw | groupRw | everyone, ownerRw | groupRw},
+        {"owner only", true, ownerRw, ownerRw},
+        {"group read only", true, ownerRw | P::ReadGroup | P::ReadOther, ownerRw | P::ReadGroup},
+    };
+    const mode_t oldMask = ::umask(0);
+    const auto restoreMask = qScopeGuard([oldMask] { ::umask(oldMask); });
+    for (const Case& c : cases) {
+        QFile::remove(conf);
+        if (c.exists) {
+            writeConf("[DB_SETTING]\nDBNAME=HAND\n");
+            ASSERT_TRUE(QFile::setPermissions(conf, c.before)) << c.name;
+        }
+        start();
+        EXPECT_EQ(QFile::permissions(conf), c.after) << c.name;
+        EXPECT_EQ(gsDB_NAME, QStringLiteral("MES_TALVEN")) << c.name;
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("conf.ini.tmp")))) << c.name;
+    }
 }
