@@ -53,6 +53,7 @@ refused() { ! "$@"; }
 if ! cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log"
   echo "FAIL cpack"
+  failed=1
   finish
 fi
 deb=$(ls "$work"/out/*.deb)
