@@ -147,6 +147,13 @@ check "FreeTDS registered with unixODBC as 'SQL Server'" \
 DPKG_ROOT=$root "$root/var/lib/dpkg/info/report-talven.postinst" configure "$version" >/dev/null
 check "a second configure registers it once" is "$(grep -c '^\[SQL Server\]' "$root/etc/odbcinst.ini")" 1
 
+if command -v desktop-file-validate >/dev/null; then
+  for entry in "$root"/usr/share/applications/report-talven-*.desktop \
+    "$folder"/share/autostart/report-talven-*.desktop; do
+    check "valid desktop entry ${entry#"$root"}" desktop-file-validate "$entry"
+  done
+fi
+
 autostart() { DPKG_ROOT=$root "$root/usr/sbin/report-talven-autostart" "$@"; }
 link=$root/etc/xdg/autostart/report-talven.desktop
 check "autostart off after install" is "$(autostart status)" "autostart: off"
