@@ -5,7 +5,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-QString fetchWebText(const QString& url, int timeoutMs, bool* ok) {
+WebAnswer fetchWeb(const QString& url, int timeoutMs) {
     QNetworkAccessManager net;
     QNetworkRequest request{QUrl(url)};
     request.setTransferTimeout(timeoutMs);
@@ -15,9 +15,19 @@ QString fetchWebText(const QString& url, int timeoutMs, bool* ok) {
         QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
         wait.exec();
     }
-    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    const QString text = QString::fromUtf8(reply->readAll());
+    WebAnswer answer;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    answer.answered = status.isValid();
+    answer.status = status.toInt();
+    answer.body = reply->readAll();
+    if (!answer.answered)
+        answer.error = reply->errorString();
     reply->deleteLater();
-    *ok = answered;
-    return answered ? text : QString();
+    return answer;
+}
+
+QString fetchWebText(const QString& url, int timeoutMs, bool* ok) {
+    const WebAnswer answer = fetchWeb(url, timeoutMs);
+    *ok = answer.answered;
+    return answer.answered ? QString::fromUtf8(answer.body) : QString();
 }

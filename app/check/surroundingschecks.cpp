@@ -5,13 +5,10 @@
 #include "core/modip.h"
 #include "core/platform/apppaths.h"
 #include "core/sqltext.h"
+#include "core/webtext.h"
 #include "domain/boards/picturefiles.h"
 
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSerialPort>
 #include <QStringList>
 
@@ -21,26 +18,12 @@ constexpr int kWebTimeoutMs = 10000;
 
 // A GET of the url: empty when it answered 200 with a body, else why not.
 QString fetchFault(const QString& url) {
-    QNetworkAccessManager net;
-    QNetworkRequest request{QUrl(url)};
-    request.setTransferTimeout(kWebTimeoutMs);
-    QNetworkReply* reply = net.get(request);
-    if (reply->isRunning()) {
-        QEventLoop wait;
-        QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
-        wait.exec();
-    }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QByteArray body = reply->readAll();
-    QString fault;
-    if (!status.isValid())
-        fault = QStringLiteral("no answer: ") + reply->errorString();
-    else if (status.toInt() != 200)
-        fault = QStringLiteral("HTTP %1").arg(status.toInt());
-    else if (body.isEmpty())
-        fault = QStringLiteral("empty");
-    delete reply;
-    return fault;
+    const WebAnswer answer = fetchWeb(url, kWebTimeoutMs);
+    if (!answer.answered)
+        return QStringLiteral("no answer: ") + answer.error;
+    if (answer.status != 200)
+        return QStringLiteral("HTTP %1").arg(answer.status);
+    return answer.body.isEmpty() ? QStringLiteral("empty") : QString();
 }
 
 QString webPath(const QString& path) {
