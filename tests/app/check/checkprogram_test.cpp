@@ -1,7 +1,6 @@
 // Report_TALVEN --check on a fresh demo plant: every line ok, the same as JSON, and the exit
 // status 2 when the configuration cannot be used or the server cannot be reached.
-#include "db/demoplant.h"
-#include "tests/support/programtest.h"
+#include "tests/app/demoplanttest.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -14,13 +13,10 @@
 
 namespace {
 
-class CheckProgramTest : public ProgramTest {
+class CheckProgramTest : public DemoPlantTest {
 protected:
     void SetUp() override {
-        ProgramTest::SetUp();
-        installProgram(QStringLiteral(MES_PROGRAM),
-                       DemoPlant::sql(QDate(2024, 3, 5), QStringLiteral(MES_DEMO_PICTURES)));
-        installPictures(QStringLiteral(MES_DEMO_PICTURES));
+        DemoPlantTest::SetUp();
         // A pseudo terminal stands in for the label printer's serial port.
         m_pty = posix_openpt(O_RDWR | O_NOCTTY);
         ASSERT_GE(m_pty, 0);
@@ -31,7 +27,7 @@ protected:
     void TearDown() override {
         if (m_pty >= 0)
             ::close(m_pty);
-        ProgramTest::TearDown();
+        DemoPlantTest::TearDown();
     }
     // A key of [LOCAL_SETTING], the last section of conf.ini; the first of a key wins.
     void appendSetting(const QByteArray& line) {
