@@ -2,6 +2,7 @@
 
 #include "core/platform/clock.h"
 #include "ui/common/messagebox.h"
+#include "ui/common/spreadview.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,6 +66,12 @@ ImgShowBoard::~ImgShowBoard() = default;
 
 void ImgShowBoard::addContent(QWidget* widget, int stretch) {
     m_layout->insertWidget(m_layout->indexOf(ProgressBar1), widget, stretch);
+    // A wall board is never touched: its grids take no touch gesture.
+    QList<SpreadView*> grids = widget->findChildren<SpreadView*>();
+    if (auto* grid = qobject_cast<SpreadView*>(widget))
+        grids << grid;
+    for (SpreadView* grid : grids)
+        grid->setTouchScrolling(false);
 }
 
 void ImgShowBoard::Timer2_Timer() {

@@ -15,7 +15,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScroller>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 // Orders and shipments around December 2024 and work around 2024-12-10.
@@ -173,4 +176,26 @@ TEST_F(BoardTest, ClockShowsDateAndTime) {
     EXPECT_EQ(board.lblTime->text(), QStringLiteral("08:30:00"));
     EXPECT_EQ(board.Timer2->interval(), 1000);
     EXPECT_EQ(board.windowTitle(), QStringLiteral("일자별 생산현황"));
+}
+
+// Every grid scrolls by touch once shown, except a wall board's: nobody touches a wall, and
+// each grab leaves Qt a little memory that a board made every 20 seconds would pile up.
+TEST_F(BoardTest, WallBoardGridsTakeNoTouchGesture) {
+    SpreadView touched(nullptr);
+    SpreadView untouched(nullptr);
+    untouched.setTouchScrolling(false);
+    for (SpreadView* g : {&touched, &untouched}) {
+        EXPECT_FALSE(QScroller::hasScroller(g->viewport()));
+        g->show();
+    }
+    EXPECT_TRUE(QScroller::hasScroller(touched.viewport()));
+    EXPECT_FALSE(QScroller::hasScroller(untouched.viewport()));
+
+    frm_S_ImgSHow_Sangsan board;
+    board.show();
+    const QList<SpreadView*> grids = board.findChildren<SpreadView*>();
+    EXPECT_TRUE(std::any_of(grids.begin(), grids.end(),
+                            [](const SpreadView* g) { return g->isVisible(); }));
+    for (SpreadView* g : grids)
+        EXPECT_FALSE(QScroller::hasScroller(g->viewport()));
 }

@@ -26,7 +26,6 @@ SpreadView::SpreadView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     setStyleSheet(QStringLiteral(
@@ -409,7 +408,26 @@ int SpreadView::keyCode(int key, const QString& text) {
 
 // Headers set after the widths (a header over both rows, say) are measured again when the
 // grid is shown.
+void SpreadView::setTouchScrolling(bool on) {
+    m_touchScrolling = on;
+    if (!on && m_touchGrabbed) {
+        QScroller::ungrabGesture(viewport());
+        m_touchGrabbed = false;
+    } else if (on && isVisible()) {
+        grabTouch();
+    }
+}
+
+void SpreadView::grabTouch() {
+    if (m_touchGrabbed)
+        return;
+    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+    m_touchGrabbed = true;
+}
+
 void SpreadView::showEvent(QShowEvent* event) {
+    if (m_touchScrolling)
+        grabTouch();
     for (int c = 0; c < m_columnUnits.size(); ++c)
         applyColumnWidth(c);
     fitColumns();

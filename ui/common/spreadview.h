@@ -45,6 +45,13 @@ public:
     // The width the columns may take without scrolling (a vertical scroll bar allowed for).
     int columnsRoom() const;
 
+    // Touch scrolling: on unless a screen that is never touched turns it off before it is
+    // shown. The gesture is grabbed at the first show, because every grab registers a
+    // recognizer that Qt never wholly releases (16 bytes a grid): a wall board that makes
+    // new grids all day long grabs none.
+    void setTouchScrolling(bool on);
+    bool touchScrolling() const { return m_touchScrolling; }
+
     bool isEditing() const { return state() == QAbstractItemView::EditingState; }
     // Grid numbers of the active cell (0 when none).
     int activeRow() const;
@@ -73,6 +80,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void grabTouch();
     void applySpans();
     void applyColumnWidth(int section);
     void fitColumns();
@@ -90,6 +98,8 @@ private:
     double m_scaleX = 1.0;
     QList<double> m_columnUnits; // -1: never set
     bool m_fitToWidth = false;
+    bool m_touchScrolling = true;
+    bool m_touchGrabbed = false;
     bool m_fitPending = false;
     QHash<int, int> m_fitWidths; // the narrowed widths while the columns are fitted
     double m_defaultRowUnits = -1;
