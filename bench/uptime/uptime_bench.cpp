@@ -3,7 +3,10 @@
 // (offscreen, the program's own statements). The boards' timers are driven directly instead
 // of waiting for them; between two steps the events are handled as the event loop does. Live heap
 // (mallinfo2: bytes handed out) and resident memory are taken at the start, after every tenth of
-// each run and at its end, and printed as a table.
+// each run and at its end, and printed as a table. The program runs itself again with glibc's
+// per-thread cache and fast bins off: with them on, mallinfo2 also counts as handed out the
+// small freed chunks the allocator keeps, a figure that drifts with the order of allocations
+// while the live blocks stay the same.
 //
 //   bench_uptime [--handovers N] [--pictures N] [--ticks N] [--only boards|pictures|report]
 //
@@ -12,15 +15,11 @@
 #include "boards/boardcycle.h"
 #include "boards/frm_s_imgshow_two.h"
 #include "boards/imgshowboard.h"
-#include "core/data/sqliteconnection.h"
-#include "core/embeddeddialect.h"
 #include "core/localsettings.h"
 #include "core/modbas.h"
 #include "core/moddb.h"
-#include "core/platform/apppaths.h"
 #include "core/platform/clock.h"
-#include "db/dbscripts.h"
-#include "db/demoplant.h"
+#include "db/demoinstall.h"
 #include "production/frm_s_dayreport.h"
 #include "production/reportopening.h"
 #include "ui/common/modal.h"
@@ -38,6 +37,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -106,21 +106,11 @@ void measure(const char* name, int count, const std::function<void(int)>& step) 
 }
 
 bool createDemoPlant(const QString& folder) {
-    AppPaths::setProgramFolder(folder);
-    LocalSettings::current().backend = QStringLiteral("sqlite");
-    LocalSettings::current().dataFolder = QDir(folder).filePath(QStringLiteral("data"));
-    LocalSettings::current().pictureFolder = QStringLiteral(MES_DEMO_PICTURES);
-    QDir(folder).mkpath(QStringLiteral("data"));
-    gsDB_NAME = QStringLiteral("demo");
-    SqliteConnection c(QString(), QString(), embeddedDialect());
-    c.setFile(SqliteConnection::fileFor(LocalSettings::current().dataFolder, gsDB_NAME));
-    c.setCreateIfMissing(true);
-    DbError e;
-    if (c.open(&e) && c.execute(DbScripts::schema(), nullptr, &e) &&
-        c.execute(DemoPlant::sql(kStart.date(), QStringLiteral(MES_DEMO_PICTURES)), nullptr, &e))
-        return true;
-    std::fprintf(stderr, "%s\n", qPrintable(e.description));
-    return false;
+    const QString fault =
+        DemoInstall::intoProgramFolder(folder, kStart.date(), QStringLiteral(MES_DEMO_PICTURES));
+    if (!fault.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(fault));
+    return fault.isEmpty();
 }
 
 // One hand-over: the board on screen ticks until its cycle ends and the next one takes over
@@ -201,7 +191,19 @@ void runReport(int ticks) {
 }
 } // namespace
 
+// Runs the program again with the allocator's small-chunk caches off (they are read once, at
+// start), unless they already are.
+void runWithoutAllocatorCaches(char** argv) {
+    static const char kTunables[] = "glibc.malloc.tcache_count=0:glibc.malloc.mxfast=0";
+    if (qgetenv("GLIBC_TUNABLES") == kTunables)
+        return;
+    setenv("GLIBC_TUNABLES", kTunables, 1);
+    execv("/proc/self/exe", argv);
+    std::perror("bench_uptime: cannot run itself again");
+}
+
 int main(int argc, char** argv) {
+    runWithoutAllocatorCaches(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,13 +1,10 @@
 #include "tests/support/sampleprogram.h"
 
-#include "core/data/sqliteconnection.h"
-#include "core/embeddeddialect.h"
 #include "core/localsettings.h"
 #include "core/modbas.h"
 #include "core/platform/apppaths.h"
 #include "core/platform/clock.h"
-#include "db/dbscripts.h"
-#include "db/demoplant.h"
+#include "db/demoinstall.h"
 
 #include <QDir>
 
@@ -16,20 +13,10 @@
 namespace SampleProgram {
 
 bool createDemoDatabase(const QString& folder) {
-    AppPaths::setProgramFolder(folder);
-    LocalSettings::current().backend = QStringLiteral("sqlite");
-    LocalSettings::current().dataFolder = QDir(folder).filePath(QStringLiteral("data"));
-    QDir(folder).mkpath(QStringLiteral("data"));
-    gsDB_NAME = QStringLiteral("demo");
-    SqliteConnection c(QString(), QString(), embeddedDialect());
-    c.setFile(SqliteConnection::fileFor(LocalSettings::current().dataFolder, gsDB_NAME));
-    c.setCreateIfMissing(true);
-    DbError e;
-    if (c.open(&e) && c.execute(DbScripts::schema(), nullptr, &e) &&
-        c.execute(DemoPlant::sql(Clock::today()), nullptr, &e))
-        return true;
-    std::fprintf(stderr, "%s\n", qPrintable(e.description));
-    return false;
+    const QString fault = DemoInstall::intoProgramFolder(folder, Clock::today());
+    if (!fault.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(fault));
+    return fault.isEmpty();
 }
 
 bool setUpLoadTerminal(const QStringList& args, const char* unit, int* first, int* count) {
