@@ -341,6 +341,7 @@ CREATE TABLE P_PRODUCT_IPGO (
 );
 CREATE INDEX IX_P_PRODUCT_IPGO_operation ON P_PRODUCT_IPGO (operation_no_sub);
 CREATE INDEX IX_P_PRODUCT_IPGO_product ON P_PRODUCT_IPGO (product_code, ipgo_date);
+CREATE INDEX IX_P_PRODUCT_IPGO_lot ON P_PRODUCT_IPGO (product_code, lot_no);
 
 -- Finished-goods stock ledger; same layout and running balance as S_PRODUCT_STORE.
 CREATE TABLE P_PRODUCT_STORE (
@@ -406,6 +407,10 @@ CREATE TABLE S_PRODUCT_STORE (
 );
 CREATE INDEX IX_S_PRODUCT_STORE_product ON S_PRODUCT_STORE (product_code, reg_date, idx);
 CREATE INDEX IX_S_PRODUCT_STORE_lot ON S_PRODUCT_STORE (product_code, lot_no, reg_date);
+-- The lot trace: a lot number under any product, and the movements of a run.
+CREATE INDEX IX_S_PRODUCT_STORE_lot_no ON S_PRODUCT_STORE (lot_no);
+CREATE INDEX IX_S_PRODUCT_STORE_ipgo_no_sub ON S_PRODUCT_STORE (ipgo_no_sub);
+CREATE INDEX IX_S_PRODUCT_STORE_culgo_no_sub ON S_PRODUCT_STORE (culgo_no_sub);
 
 -- Lot genealogy: which input lot went into which output.
 CREATE TABLE S_LOT_HISTORY (
@@ -421,6 +426,7 @@ CREATE TABLE S_LOT_HISTORY (
 );
 CREATE INDEX IX_S_LOT_HISTORY_ipgo_no_sub ON S_LOT_HISTORY (ipgo_no_sub);
 CREATE INDEX IX_S_LOT_HISTORY_culgo_lot ON S_LOT_HISTORY (culgo_product_code, culgo_lot_no);
+CREATE INDEX IX_S_LOT_HISTORY_lot ON S_LOT_HISTORY (ipgo_product_code, lot_no);
 
 -- Lot inputs entered at the machine by another program.
 CREATE TABLE PANLE_S_LOT_HISTORY (
