@@ -58,6 +58,10 @@ void gfERR_LOG(const DbError& err, const QString& message, const QString& locati
     if (!message.isEmpty())
         Notifier::current().message(Notifier::Icon::None, appTitle(), message);
     Notifier::current().setBusy(false);
+    appendErrLog(err, message, location);
+}
+
+void appendErrLog(const DbError& err, const QString& message, const QString& location) {
     const QDateTime now = Clock::now();
     QFile f(errLogFile(now));
     // A log that cannot be opened or written loses this record silently.

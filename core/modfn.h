@@ -14,6 +14,8 @@ void gfMSG_INFO(const QString& text);
 // closed, shows the message when not empty, resets the busy pointer and appends a record
 // to the monthly error log. Never fails outward.
 void gfERR_LOG(const DbError& err, const QString& message, const QString& location);
+// Only the error log's record: for faults the worker need not see.
+void appendErrLog(const DbError& err, const QString& message, const QString& location);
 
 // What gfERR_LOG runs when it finds the connection closed. The statement helpers install
 // their reconnect prompt here, so the error reporter does not depend on them.

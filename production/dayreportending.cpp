@@ -6,6 +6,7 @@
 #include "core/platform/clock.h"
 #include "domain/production/ending.h"
 #include "domain/production/endingsql.h"
+#include "production/dayreportjournal.h"
 #include "production/frm_s_dayreport.h"
 #include "production/frm_s_operation_sheet.h"
 #include "ui/common/clickablelabel.h"
@@ -88,6 +89,8 @@ void DayReportEnding::save(bool middle) {
         tell(QStringLiteral("저장 실패"));
         return;
     }
+    // Saved: nothing the journal kept of the run may come back.
+    r->journal()->forget(job.opSeqSub);
     tell(QStringLiteral("저장이 완료되었습니다."));
     r->setAutoInput(false);
     offerMoveSheet();
@@ -160,8 +163,10 @@ void DayReportEnding::btnForceEnd_Click() {
     if (job.seq.isEmpty())
         return;
     gsSQLs = EndingSql::forcedEnd(job.opSeqSub, job.seq);
-    if (gfEXEC_SQLS(gsSQLs, r->objectName()))
+    if (gfEXEC_SQLS(gsSQLs, r->objectName())) {
+        r->journal()->forget(job.opSeqSub);
         tell(QStringLiteral("강제종료가 완료되었습니다."));
+    }
     clearJob();
 }
 
@@ -178,6 +183,7 @@ void DayReportEnding::btnJobCancel_Click() {
         tell(QStringLiteral("취소 실패"));
         return;
     }
+    r->journal()->forget(job.opSeqSub);
     tell(QStringLiteral("작업취소가 완료되었습니다."));
     showListAndClose();
 }

@@ -5,6 +5,7 @@
 #include "domain/production/dayreportrules.h"
 #include "domain/production/lotassignment.h"
 #include "domain/production/lotsql.h"
+#include "production/dayreportjournal.h"
 #include "production/frm_s_dayreport.h"
 #include "production/frm_s_lot_select.h"
 #include "ui/common/clickablelabel.h"
@@ -212,6 +213,7 @@ void frm_S_dayReport::lsAutoLotCopy(int argindex, int /*argIndex2*/,
 }
 
 void frm_S_dayReport::btnLotAdd_Click() {
+    const JournalNote noted(m_journal);
     const int r = m_ssLot->ActiveRow();
     if (m_ssLot->MaxRows() == 0 || r < 1)
         return;
@@ -226,6 +228,7 @@ void frm_S_dayReport::btnLotAdd_Click() {
 }
 
 void frm_S_dayReport::btnLotCancel_Click() {
+    const JournalNote noted(m_journal);
     const int r = m_ssLot->ActiveRow();
     if (r < 1 || r > m_ssLot->MaxRows())
         return;
@@ -249,6 +252,7 @@ void frm_S_dayReport::btnLotCancel_Click() {
 }
 
 void frm_S_dayReport::sprLot_Click(int col, int row) {
+    const JournalNote noted(m_journal);
     if (row < 1 || col < 1 || row > m_ssLot->MaxRows())
         return;
     const QString id = m_ssLot->GetColID(col);
@@ -276,5 +280,25 @@ void frm_S_dayReport::sprLot_Click(int col, int row) {
         m_ssLot->TextWithColID(kLot, r, picker.chosen()->lot);
         if (picker.chosen()->stock)
             m_ssLot->ValueWithColID(kStock, r, *picker.chosen()->stock);
+    }
+}
+
+QList<QStringList> frm_S_dayReport::lotRows() const {
+    QList<QStringList> rows;
+    for (int r = 1; r <= m_ssLot->MaxRows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c <= m_ssLot->MaxCols(); ++c)
+            cells << m_ssLot->GetValue(c, r);
+        rows << cells;
+    }
+    return rows;
+}
+
+void frm_S_dayReport::setLotRows(const QList<QStringList>& rows) {
+    m_ssLot->SetMaxRows(int(rows.size()));
+    for (int r = 1; r <= rows.size(); ++r) {
+        const QStringList& cells = rows.at(r - 1);
+        for (int c = 0; c < cells.size() && c <= m_ssLot->MaxCols(); ++c)
+            m_ssLot->SetValue(c, r, cells.at(c));
     }
 }

@@ -6,7 +6,9 @@
 #include "core/platform/clock.h"
 #include "domain/production/dayreportrules.h"
 #include "domain/production/dayreportsql.h"
+#include "domain/production/jobjournal.h"
 #include "production/dayreportending.h"
+#include "production/dayreportjournal.h"
 #include "production/dayreportstops.h"
 #include "ui/common/buttoncolor.h"
 #include "ui/common/clickablelabel.h"
@@ -39,6 +41,8 @@ frm_S_dayReport::frm_S_dayReport(QWidget* parent)
     connectControls();
     new DayReportStops(this);
     new DayReportEnding(this);
+    m_journal = new DayReportJournal(
+        this, std::make_unique<JobJournal>(JobJournal::defaultFile(), gfGET_LOCAL_IP()));
     Form_Load();
 }
 
@@ -92,15 +96,19 @@ QString frm_S_dayReport::markShownMachine() {
 }
 
 void frm_S_dayReport::lsQuery() {
+    m_journal->loading();
+    const QString requestedRun = lblOp_seq_sub->text();
     lsEquipButton();
     gRs.close();
     const QString machineName = markShownMachine();
     const bool found =
         gfOPEN_RS(DayReportSql::job(lvEquipment_code, lblOp_seq_sub->text(), Clock::todayText()),
                   false, caption());
-    // A failed read (reported already) leaves the fields as they were.
-    if (!gRs.isOpen())
+    // A failed read (reported already) leaves the fields as they were, and the kept state.
+    if (!gRs.isOpen()) {
+        m_journal->loaded(QString(), false);
         return;
+    }
     if (found) {
         fillFields();
         gRs.close();
@@ -116,6 +124,7 @@ void frm_S_dayReport::lsQuery() {
     lsBottomQuery();
     lsTuip_Sum();
     setTitle(machineName);
+    m_journal->loaded(requestedRun, found);
 }
 
 RunningJob frm_S_dayReport::job() const {
@@ -158,7 +167,9 @@ RunningJob frm_S_dayReport::job() const {
             .lineBadQty = lbl_badcnt2->text(),
             .machine = lvEquipment_code,
             .date = lblDate->text(),
-            .time = lblTime->text()};
+            .time = lblTime->text(),
+            .autoInput = autoInput(),
+            .lotRows = lotRows()};
 }
 
 void frm_S_dayReport::fillFields() {
@@ -256,6 +267,8 @@ void frm_S_dayReport::Timer1_Timer() {
         applyCounterRule();
     }
     okCntMaybeChanged();
+    // Whatever changed without a touch of the worker's is kept within the second.
+    m_journal->note();
 }
 
 void frm_S_dayReport::updateElapsed(const QDateTime& now) {
@@ -327,6 +340,7 @@ QColor frm_S_dayReport::lampColour() const {
 }
 
 void frm_S_dayReport::btnConnect_Click() {
+    const JournalNote noted(m_journal);
     setAutoInput(true);
     setLamp(true);
     btnConnect->setEnabled(false);
@@ -334,6 +348,7 @@ void frm_S_dayReport::btnConnect_Click() {
 }
 
 void frm_S_dayReport::btnDisconnect_Click() {
+    const JournalNote noted(m_journal);
     setAutoInput(false);
     setLamp(false);
     btnConnect->setEnabled(true);

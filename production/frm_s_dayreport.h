@@ -11,6 +11,7 @@
 #include <array>
 
 class ClickableLabel;
+class DayReportJournal;
 class SpreadView;
 class clsSpread;
 class QLabel;
@@ -58,6 +59,13 @@ public:
     void sprLot_Click(int col, int row);
     // The material grid's wrapper, for the ending and the lot selection screen.
     clsSpread* lotSpread() const { return m_ssLot; }
+    // The material grid row by row: the row mark and every cell's value; and back.
+    QList<QStringList> lotRows() const;
+    void setLotRows(const QList<QStringList>& rows);
+    // The unsaved state of the shown run, as the job journal kept it, back on the screen.
+    void restoreUnsaved(const RunningJob& kept);
+    // Where the screen's unsaved state is kept.
+    DayReportJournal* journal() const { return m_journal; }
 
     // The 5-second refresh: the totals of the whole work order line.
     void Timer2_Timer();
@@ -194,5 +202,6 @@ private:
 
     QString m_okSeen;
     clsSpread* m_ssLot = nullptr;
+    DayReportJournal* m_journal = nullptr;
     ButtonBank m_machines;
 };

@@ -4,6 +4,7 @@
 #include "core/moddb.h"
 #include "domain/production/dayreportrules.h"
 #include "domain/production/workereditsql.h"
+#include "production/dayreportjournal.h"
 #include "production/frm_s_employee.h"
 #include "production/frm_s_endtime.h"
 #include "production/frm_s_starttime.h"
@@ -31,6 +32,7 @@ void copyContext(const RunningJob& job, TimeEntryDialog& entry) {
 } // namespace
 
 void frm_S_dayReport::lblOk_Cnt_Click() {
+    const JournalNote noted(m_journal);
     if (lblOp_seq_sub->text().isEmpty())
         return;
     const QString typed = keypadText(this);
@@ -50,6 +52,7 @@ void frm_S_dayReport::lblOk_Cnt_Click() {
 }
 
 void frm_S_dayReport::lblEmployee_name_Click() {
+    const JournalNote noted(m_journal);
     if (lblOp_seq_sub->text().isEmpty())
         return;
     frm_S_employee picker(this);
@@ -57,6 +60,7 @@ void frm_S_dayReport::lblEmployee_name_Click() {
 }
 
 void frm_S_dayReport::lblJakupsu_Click() {
+    const JournalNote noted(m_journal);
     if (lblOp_seq_sub->text().isEmpty())
         return;
     const QString typed = keypadText(this);
@@ -73,6 +77,7 @@ void frm_S_dayReport::lblJakupsu_Click() {
 }
 
 void frm_S_dayReport::lblStTime_Click() {
+    const JournalNote noted(m_journal);
     if (lblOp_seq_sub->text().isEmpty())
         return;
     frm_S_starttime entry(this);
@@ -83,6 +88,7 @@ void frm_S_dayReport::lblStTime_Click() {
 }
 
 void frm_S_dayReport::lblEdTime_Click() {
+    const JournalNote noted(m_journal);
     if (lblOp_seq_sub->text().isEmpty())
         return;
     frm_S_endtime entry(this);
@@ -90,4 +96,21 @@ void frm_S_dayReport::lblEdTime_Click() {
     entry.showModal();
     if (const auto time = entry.handedBack())
         lblEdTime->setText(*time);
+}
+
+void frm_S_dayReport::restoreUnsaved(const RunningJob& kept) {
+    setOkCnt(kept.goodQty);
+    const auto ok = DayReportRules::number(kept.goodQty);
+    const auto bad = DayReportRules::number(lblBad_Cnt->text());
+    lblJakup_Cnt->setText(ok && bad ? QString::number(*ok + *bad) : kept.productionQty);
+    lblEmployee_name->setText(kept.employeeName);
+    lblemployee_no->setText(kept.employeeNo);
+    lblJakupsu->setText(kept.crewSize);
+    lblStTime->setText(kept.startTime);
+    lblEdTime->setText(kept.endTime);
+    if (kept.autoInput)
+        setAutoInput(true);
+    else
+        btnDisconnect_Click();
+    setLotRows(kept.lotRows);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // The job the report screen shows, as the text of its fields: what the ending, the stops,
 // the lot selection and the quality sheets need of it, handed over as one value instead of
@@ -46,4 +48,7 @@ struct RunningJob {
     QString machine{};         // lvEquipment_code: the machine whose button is chosen
     QString date{};            // lblDate: the terminal's day
     QString time{};            // lblTime
+    bool autoInput{};          // automatic input (the refresh timer running)
+    // The material grid "투입 LOT 선택", row by row: the row mark and every cell's value.
+    QList<QStringList> lotRows{};
 };
