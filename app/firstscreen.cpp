@@ -4,6 +4,7 @@
 #include "boards/frm_s_imgshow_two.h"
 #include "boards/frm_s_report_suju_chulha.h"
 #include "boards/imgshowboard.h"
+#include "quality/frm_s_lot_trace.h"
 #include "workorders/frmlogin.h"
 #include "workorders/terminalrole.h"
 
@@ -33,6 +34,11 @@ std::function<void()> firstScreen(const StartOptions& options, QObject* parent) 
         return [] {
             // The report's buttons follow the rights of whoever logs in.
             FrmLogIn::setAfterLogin([] { frm_S_Report_Suju_Chulha::showReport(); });
+            TerminalRole::openLogin();
+        };
+    case StartOptions::Board::LotTrace:
+        return [] {
+            FrmLogIn::setAfterLogin([] { frm_S_lot_trace::showReport(); });
             TerminalRole::openLogin();
         };
     case StartOptions::Board::OrdersAndProduction:

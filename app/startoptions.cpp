@@ -45,8 +45,10 @@ StartOptions StartOptions::parse(const QStringList& arguments) {
         } else if (optionValue(arguments, &i, QStringLiteral("--report"), &value, &o.error)) {
             if (value == QLatin1String("monthly"))
                 o.board = Board::MonthlyReport;
+            else if (value == QLatin1String("trace"))
+                o.board = Board::LotTrace;
             else if (o.error.isEmpty())
-                o.error = QStringLiteral("--report wants monthly, not '%1'").arg(value);
+                o.error = QStringLiteral("--report wants monthly or trace, not '%1'").arg(value);
         } else if (optionValue(arguments, &i, QStringLiteral("--json"), &value, &o.error)) {
             if (o.error.isEmpty() && value.isEmpty())
                 o.error = QStringLiteral("--json needs a file");

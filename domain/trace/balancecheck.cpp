@@ -17,6 +17,11 @@ bool inRuns(const std::optional<BalanceCheck::Scope>& scope, const QString& run)
     return !scope || scope->runs.contains(run);
 }
 
+// A material issue and its genealogy row are judged with the lot or with the run.
+bool inLink(const std::optional<BalanceCheck::Scope>& scope, const QString& run, const LotKey& k) {
+    return inLots(scope, k) || (scope && scope->runs.contains(run));
+}
+
 QString lotText(const LotKey& k) {
     return k.product + QLatin1Char(' ') + k.lot;
 }
@@ -73,7 +78,7 @@ void BalanceCheck::lotFlags(const std::optional<Scope>& scope, QList<TraceFlag>*
 void BalanceCheck::linkFlags(const std::optional<Scope>& scope, QList<TraceFlag>* out) const {
     for (auto it = m_issues.cbegin(); it != m_issues.cend(); ++it) {
         const int rows = m_history.value(it.key());
-        if (inLots(scope, it.key().lot) && it.value() > rows)
+        if (inLink(scope, it.key().run, it.key().lot) && it.value() > rows)
             out->append({QStringLiteral("issue-without-history"), it.key().lot, it.key().run,
                          QStringLiteral("run %1 issued lot %2 %3 time(s), lot history has %4")
                              .arg(it.key().run, lotText(it.key().lot))
@@ -82,7 +87,7 @@ void BalanceCheck::linkFlags(const std::optional<Scope>& scope, QList<TraceFlag>
     }
     for (auto it = m_history.cbegin(); it != m_history.cend(); ++it) {
         const int issues = m_issues.value(it.key());
-        if (inLots(scope, it.key().lot) && it.value() > issues)
+        if (inLink(scope, it.key().run, it.key().lot) && it.value() > issues)
             out->append({QStringLiteral("history-without-issue"), it.key().lot, it.key().run,
                          QStringLiteral("lot history has run %1 consuming lot %2 %3 time(s), "
                                         "the ledger %4 issue(s)")

@@ -21,7 +21,8 @@
 //   run-without-issues     a run that received its output but issued no material
 class BalanceCheck {
 public:
-    // The lots, lot numbers and runs whose every row has been fed: only they are judged.
+    // The lots, lot numbers and runs whose every row has been fed: only they are judged
+    // (the issues and genealogy rows of a lot and of a run included).
     struct Scope {
         QSet<LotKey> lots;
         QSet<QString> runs;

@@ -203,10 +203,8 @@ bool LotTrace::loadNeighbours(const LotKey& key, QList<HistoryRow>* madeFrom,
         madeFrom->append(historyRow(rs, r));
     if (!select(LotTraceSql::consumedIn(key.product, key.lot), &rs, error))
         return false;
-    for (int r = 0; r < rs.rowCount(); ++r) {
+    for (int r = 0; r < rs.rowCount(); ++r)
         consumedIn->append(historyRow(rs, r));
-        m_check.addHistory(consumedIn->last());
-    }
     return true;
 }
 
@@ -259,6 +257,10 @@ bool LotTrace::loadRuns(TraceResult* out, QString* error) {
     for (qsizetype i = 0; i < all.size(); i += kRunsPerStatement) {
         const QStringList part = all.mid(i, kRunsPerStatement);
         Recordset rs;
+        if (!select(LotTraceSql::runHistory(part), &rs, error))
+            return false;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            m_check.addHistory(historyRow(rs, r));
         if (!select(LotTraceSql::runs(part), &rs, error) ||
             !feedLedger(LotTraceSql::runMovements(part), nullptr, error))
             return false;
@@ -279,9 +281,14 @@ bool LotTrace::checkScope(TraceResult* out, QString* error) {
         scope.lots.insert(n.key);
         lotNumbers.insert(n.key.lot);
     }
-    // Every run met, also one missing from the run table; their movements were all read.
+    // Every run met, also one missing from the run table; their movements and genealogy rows
+    // were all read. A lot's genealogy rows of other runs complete its own.
     for (const QString& run : std::as_const(m_runNames))
         scope.runs.insert(run);
+    for (const QList<HistoryRow>& rows : std::as_const(m_consumedIn))
+        for (const HistoryRow& h : rows)
+            if (!scope.runs.contains(h.run))
+                m_check.addHistory(h);
     for (const QString& lot : std::as_const(lotNumbers))
         if (!feedLedger(LotTraceSql::lotNumberReceipts(lot), nullptr, error))
             return false;

@@ -98,6 +98,14 @@ QString consumedIn(const QString& product, const QString& lot) {
         .text();
 }
 
+QString runHistory(const QStringList& runs) {
+    return SqlText()
+        .lines({"SELECT ipgo_no_sub, ipgo_product_code, lot_no, culgo_product_code, culgo_lot_no",
+                "  FROM S_LOT_HISTORY"})
+        .line(QStringLiteral(" WHERE ipgo_no_sub IN (") + inList(runs) + QLatin1Char(')'))
+        .text();
+}
+
 QString allHistory() {
     return SqlText()
         .lines({"SELECT ipgo_no_sub, ipgo_product_code, lot_no, culgo_product_code, culgo_lot_no",

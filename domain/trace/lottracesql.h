@@ -24,6 +24,8 @@ QString ledgerChunk(qint64 afterIdx, int rows);
 QString madeFrom(const QString& product, const QString& lot);
 // Genealogy rows that consumed the lot (what it went into).
 QString consumedIn(const QString& product, const QString& lot);
+// The genealogy rows of the runs.
+QString runHistory(const QStringList& runs);
 // The whole genealogy table.
 QString allHistory();
 // Run number, date, shift, machine, process and worker of each run.

@@ -72,7 +72,7 @@ QList<TraceFlag> TraceOutput::flagsOf(const LotKey& key) const {
     for (const TraceFlag& f : m_result.flags) {
         const bool own = f.lot == key;
         const bool number = f.lot.product.isEmpty() && !f.lot.lot.isEmpty() && f.lot.lot == key.lot;
-        const bool run = f.lot.lot.isEmpty() && n.madeBy.contains(f.run);
+        const bool run = !f.run.isEmpty() && n.madeBy.contains(f.run);
         if (own || number || run)
             out << f;
     }

@@ -35,7 +35,8 @@ public:
     QString text() const;
     QJsonObject json() const;
 
-    // The flags about one lot: its own, its lot number's and those of the runs that made it.
+    // The flags about one lot: its own, its lot number's and those of the runs that made it
+    // (a run's missing genealogy row leaves this lot's branch incomplete).
     QList<TraceFlag> flagsOf(const LotKey& key) const;
     static QString flagsText(const QList<TraceFlag>& flags);
 

@@ -64,6 +64,10 @@ TEST_F(TraceFaults, CleanPlantHasNoFlagAndEachFaultIsNamed) {
         {"deleted history row",
          QStringLiteral("DELETE FROM S_LOT_HISTORY WHERE rowid = ") + historyRow,
          QStringLiteral("issue-without-history"), material},
+        // The backward tree of the run's lot loses the branch: the run is judged with it.
+        {"run's history removed",
+         QStringLiteral("DELETE FROM S_LOT_HISTORY WHERE ipgo_no_sub = ") + run,
+         QStringLiteral("issue-without-history"), t.run.made},
         {"issue posted twice",
          QStringLiteral("INSERT INTO S_PRODUCT_STORE (culgo_no, culgo_no_sub, product_code, "
                         "culgo_su, culgo_type, lot_no, jego_su, reg_date) SELECT culgo_no, "
