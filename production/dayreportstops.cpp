@@ -1,6 +1,7 @@
 #include "production/dayreportstops.h"
 
 #include "domain/production/dayreportrules.h"
+#include "production/dayreportjournal.h"
 #include "production/frm_s_badqty.h"
 #include "production/frm_s_bigadong2.h"
 #include "production/frm_s_dayreport.h"
@@ -47,6 +48,7 @@ void DayReportStops::btnBigadong_Click() {
 
 void DayReportStops::lblBad_Cnt_Click() {
     frm_S_dayReport* r = m_report;
+    const JournalNote noted(r->journal());
     const RunningJob job = r->job();
     if (job.opSeqSub.isEmpty())
         return;

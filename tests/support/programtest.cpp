@@ -63,6 +63,58 @@ ProgramRun ProgramTest::run(const QStringList& arguments, int guardMs) {
     return r;
 }
 
+ProgramRun ProgramTest::runAndKill(const QStringList& arguments, const QList<Cue>& cues,
+                                   int settleMs, int guardMs) {
+    QProcess p;
+    p.setProgram(m_program);
+    p.setArguments(arguments);
+    p.setWorkingDirectory(folder());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    p.setProcessEnvironment(env);
+#ifdef Q_OS_LINUX
+    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
+    QByteArray out;
+    qsizetype searchedTo = 0;
+    int next = 0;
+    QEventLoop loop;
+    QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&p, &QProcess::readyReadStandardOutput, &loop, [&] {
+        out += p.readAllStandardOutput();
+        while (next < cues.size()) {
+            const qsizetype at = out.indexOf(cues[next].marker.toUtf8(), searchedTo);
+            if (at < 0)
+                return;
+            searchedTo = at + 1;
+            if (cues[next].then)
+                cues[next].then();
+            ++next;
+        }
+        if (next == cues.size())
+            QTimer::singleShot(settleMs, &loop, &QEventLoop::quit);
+        next = int(cues.size()) + 1; // the kill is due: no more cues
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &loop, [&] {
+        ADD_FAILURE() << "a cue never came: " << out.toStdString();
+        loop.quit();
+    });
+    p.start();
+    guard.start(guardMs);
+    loop.exec();
+    if (p.state() != QProcess::NotRunning) {
+        ::kill(pid_t(p.processId()), SIGKILL);
+        p.waitForFinished();
+    }
+    ProgramRun r;
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(out + p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
 void ProgramTest::installPictures(const QString& from) {
     QDir(folder()).mkpath(QStringLiteral("img"));
     const QDir pictures(from);

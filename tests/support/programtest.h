@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // What a run of the program gave back.
 struct ProgramRun {
     int status = -1; // -1 when it crashed or was stopped
@@ -24,6 +26,17 @@ protected:
     // Runs the program to its end while this process serves the web files. A program that
     // does not end within the guard is stopped and the test fails.
     ProgramRun run(const QStringList& arguments, int guardMs = 120000);
+    // One cue of runAndKill: a text to wait for on the program's standard output, and what
+    // this process does when it has come.
+    struct Cue {
+        QString marker;
+        std::function<void()> then;
+    };
+    // Runs the program through the cues in order, waits settleMs after the last one, and
+    // kills it there with SIGKILL by its process id. Its status is -1 when the kill ended it;
+    // a cue that never comes fails the test after the guard.
+    ProgramRun runAndKill(const QStringList& arguments, const QList<Cue>& cues, int settleMs,
+                          int guardMs = 120000);
 
     // A query on the program's database run by the mes-sql tool at `tool`: its output, a
     // header line and one tab-separated line a row (trimmed).
