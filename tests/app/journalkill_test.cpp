@@ -241,6 +241,19 @@ QList<KillPoint> allPoints() {
     return points;
 }
 
+// The two scripts of tests/scripts, as a worker's day would have them.
+TEST_F(JournalKillTest, TheScriptsRestoreAJobAfterAKill) {
+    freshPlant();
+    const ProgramRun killed =
+        runAndKill(args(QStringLiteral(MES_REPLAY_SCRIPTS "/terminal_journal_kill.replay")),
+                   {Cue{QStringLiteral("\twait 600000"), nullptr}}, 300);
+    ASSERT_EQ(killed.status, -1) << killed.out.toStdString();
+    const ProgramRun r =
+        run(args(QStringLiteral(MES_REPLAY_SCRIPTS "/terminal_journal_restore.replay")));
+    EXPECT_EQ(r.status, 0) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_TRUE(postings().contains(QStringLiteral("재공품소모|K2|117")));
+}
+
 TEST_F(JournalKillTest, FiftyKillsLoseNothingAndPostNothingTwice) {
     const QString reference = referencePostings();
     ASSERT_TRUE(reference.contains(QStringLiteral("K2"))) << reference.toStdString();
