@@ -13,12 +13,17 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr int kLeft = 0;
@@ -48,6 +53,17 @@ QString kindCaption(TraceOutput::Kind k, const QString& detail) {
         return QStringLiteral("경고");
     }
     return QString();
+}
+
+// A note of the check: what is wrong, then the lot number, product and run it concerns.
+QString noteText(const TraceFlag& f) {
+    QStringList parts{frm_S_lot_trace::flagCaption(f.name) + QLatin1Char(':')};
+    for (const QString& p : {f.lot.product, f.lot.lot})
+        if (!p.isEmpty())
+            parts << p;
+    if (!f.run.isEmpty())
+        parts << QStringLiteral("작업 ") + f.run;
+    return parts.join(QLatin1Char(' '));
 }
 
 QString flagCaptions(const QString& names) {
@@ -97,6 +113,9 @@ frm_S_lot_trace::~frm_S_lot_trace() = default;
 frm_S_lot_trace* frm_S_lot_trace::showReport() {
     auto* screen = new frm_S_lot_trace();
     screen->setAttribute(Qt::WA_DeleteOnClose);
+    // The whole display, also where no window manager maximizes it.
+    if (const QScreen* display = QGuiApplication::primaryScreen())
+        screen->setGeometry(display->availableGeometry());
     screen->showMaximized();
     return screen;
 }
@@ -221,6 +240,8 @@ void frm_S_lot_trace::btnFind_Click() {
         return;
     }
     fillGrid();
+    // The next scan replaces the lot just traced.
+    txtLot->selectAll();
 }
 
 void frm_S_lot_trace::fillGrid() {
@@ -228,6 +249,7 @@ void frm_S_lot_trace::fillGrid() {
     const QList<TraceOutput::Row> rows = output.rows();
     m_ss->SetMaxRows(int(rows.size()));
     int r = 0;
+    int note = 0; // the notes follow the tree in the order of the flags
     for (const TraceOutput::Row& row : rows) {
         ++r;
         const bool lot = row.kind == TraceOutput::Kind::Lot;
@@ -252,8 +274,7 @@ void frm_S_lot_trace::fillGrid() {
         if (lot)
             detail = row.repeated ? QStringLiteral("위에 표시됨") : flagCaptions(row.detail);
         else if (row.kind == TraceOutput::Kind::Note)
-            detail = flagCaption(row.detail.section(QLatin1Char(':'), 0, 0)) +
-                     QStringLiteral(": ") + row.detail.section(QLatin1String(": "), 1);
+            detail = noteText(m_result.flags.value(note++));
         else if (row.kind == TraceOutput::Kind::Shipment)
             detail = QStringLiteral("출하에는 로트가 없어 가능성만 표시");
         else if (header)
@@ -262,6 +283,10 @@ void frm_S_lot_trace::fillGrid() {
         if (row.flagged)
             m_ss->SetForeColor2(Kind, r, Detail, r, kFlagged);
     }
+    // Whole texts rather than cut ones: the grid scrolls sideways on a narrow display.
+    ss->resizeColumnsToContents();
+    for (int c = 0; c < ss->horizontalHeader()->count(); ++c)
+        ss->setColumnWidth(c, std::max(ss->columnWidth(c), ss->headerTextWidth(c)));
     lblCount->setText(QStringLiteral("로트 %1개, 경고 %2건")
                           .arg(m_result.nodes.size())
                           .arg(m_result.flags.size()));

@@ -1,6 +1,6 @@
 // The real program on a fresh demo plant in the boards' role, started on the production list
-// and quality boards, the product picture board and the monthly report, each walked
-// through by its script of tests/scripts.
+// and quality boards, the product picture board, the monthly report and the lot trace, each
+// walked through by its script of tests/scripts.
 #include "tests/app/demoplanttest.h"
 
 namespace {
@@ -25,5 +25,11 @@ TEST_F(BoardsReplayTest, PictureBoardShowsTheRunningProduct) {
 TEST_F(BoardsReplayTest, MonthlyReportAfterTheLogin) {
     const ProgramRun r =
         replay({QStringLiteral("--report"), QStringLiteral("monthly")}, "report_monthly.replay");
+    EXPECT_EQ(r.status, 0) << r.err.toStdString() << r.out.toStdString();
+}
+
+TEST_F(BoardsReplayTest, LotTraceAfterTheLogin) {
+    const ProgramRun r =
+        replay({QStringLiteral("--report"), QStringLiteral("trace")}, "report_trace.replay");
     EXPECT_EQ(r.status, 0) << r.err.toStdString() << r.out.toStdString();
 }

@@ -39,11 +39,12 @@ TEST_P(ScreenFitTest, EveryTerminalScreenFits) {
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
 }
 
-TEST_P(ScreenFitTest, EveryBoardTheMonthlyReportAndTheSiteChoiceFit) {
+TEST_P(ScreenFitTest, EveryBoardTheReportsAndTheSiteChoiceFit) {
     const std::pair<QStringList, const char*> runs[] = {
         {{}, "fit_boards.replay"},
         {{QStringLiteral("--board"), QStringLiteral("list")}, "fit_boards_list.replay"},
         {{QStringLiteral("--report"), QStringLiteral("monthly")}, "fit_monthly.replay"},
+        {{QStringLiteral("--report"), QStringLiteral("trace")}, "fit_trace.replay"},
         {{QStringLiteral("--board"), QStringLiteral("picture")}, "fit_picture.replay"},
         {{QStringLiteral("--site")}, "fit_site.replay"}};
     for (const auto& [role, script] : runs) {

@@ -122,7 +122,7 @@ TEST_F(LotTraceScreen, KeyboardEntryAndFlagsInRed) {
     ASSERT_GT(note, root);
     const QString red = QString::number(220); // the grid's colour number of (220, 0, 0)
     EXPECT_EQ(s->GetForeColor(11, note), red);
-    EXPECT_TRUE(s->GetText(11, note).startsWith(QStringLiteral("이력 없는 출고")))
+    EXPECT_TRUE(s->GetText(11, note).startsWith(QStringLiteral("이력 없는 출고: ")))
         << s->GetText(11, note).toStdString();
     EXPECT_EQ(s->GetForeColor(2, root), red);
     EXPECT_NE(s->GetForeColor(2, root + 1), red);
