@@ -65,7 +65,7 @@ double percentile(std::vector<double> v, double p) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int finishedRuns = argc > 1 ? std::atoi(argv[1]) : 11500;
-    const int pallets = argc > 2 ? std::atoi(argv[2]) : 30;
+    const int pallets = argc > 2 ? std::atoi(argv[2]) : 33;
     QTemporaryDir temp;
     const QString dir = qEnvironmentVariable("TRACE_BENCH_DIR", temp.path());
     QDir().mkpath(dir);
