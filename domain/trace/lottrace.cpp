@@ -150,9 +150,11 @@ bool LotTrace::walk(const LotKey& root, bool backward, int depth, TraceResult* o
             }
         }
     }
+    // Two roots (one lot number of two products) may share branches: each edge once.
     QList<TraceEdge>& list = backward ? out->backward : out->forward;
-    for (const TraceEdge& e : edges)
-        if (!list.contains(e))
+    const QSet<TraceEdge> known(list.cbegin(), list.cend());
+    for (const TraceEdge& e : std::as_const(edges))
+        if (!known.contains(e))
             list.append(e);
     return true;
 }
