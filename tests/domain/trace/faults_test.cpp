@@ -46,9 +46,9 @@ struct Fault {
     LotKey lot;   // a lot whose trace must carry the flag in its notes
 };
 
-class TraceFaults : public SyntheticFixture {};
+class TraceFaults : public SyntheticFixture, public ::testing::WithParamInterface<Backend> {};
 
-TEST_F(TraceFaults, CleanPlantHasNoFlagAndEachFaultIsNamed) {
+TEST_P(TraceFaults, CleanPlantHasNoFlagAndEachFaultIsNamed) {
     const SyntheticPlant plant(smallPlant(5));
     const Target t = target(plant);
     ASSERT_GT(t.issue.idx, 0);
@@ -94,7 +94,7 @@ TEST_F(TraceFaults, CleanPlantHasNoFlagAndEachFaultIsNamed) {
     };
     for (const Fault& f : faults) {
         SCOPED_TRACE(f.name);
-        const auto con = writePlant(plant);
+        const auto con = writePlant(plant, GetParam());
         QList<TraceFlag> flags;
         QString error;
         ASSERT_TRUE(LotTrace::checkPlant(*con, &flags, &error)) << error.toStdString();
@@ -112,5 +112,8 @@ TEST_F(TraceFaults, CleanPlantHasNoFlagAndEachFaultIsNamed) {
             EXPECT_TRUE(flags.contains(tf)) << tf.text.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, TraceFaults,
+                         ::testing::Values(Backend::Embedded, Backend::Odbc));
 
 } // namespace
