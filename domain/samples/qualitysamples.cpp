@@ -5,6 +5,7 @@
 #include "domain/quality/jajutestsql.h"
 #include "domain/quality/moldtestsql.h"
 #include "domain/quality/moldtestvalues.h"
+#include "domain/trace/lottracesql.h"
 
 #include <QHash>
 #include <QStringList>
@@ -54,5 +55,33 @@ QList<SampleStatement> qualitySamples() {
          [] { return JajuTestSql::sheetNumber(kToday, DailyNumber::Lock::Held); }},
         {"quality_sheet_picture", [] { return JajuTestSql::picturePath(kStandard); }},
         {"quality_sheet_standard", [] { return JajuTestSql::standardNumber(kProduct); }},
+        // The lot trace and its balance check.
+        {"trace_all_history", [] { return LotTraceSql::allHistory(); }},
+        {"trace_consumed_in",
+         [] { return LotTraceSql::consumedIn(QStringLiteral("M1"), QStringLiteral("L1")); }},
+        {"trace_goods_receipts",
+         [] { return LotTraceSql::goodsReceipts(kProduct, QStringLiteral("20240304/A")); }},
+        {"trace_ledger_chunk", [] { return LotTraceSql::ledgerChunk(2, 3); }},
+        {"trace_lot_movements",
+         [] { return LotTraceSql::lotMovements(QStringLiteral("M1"), QStringLiteral("L1")); }},
+        {"trace_lot_number_receipts",
+         [] { return LotTraceSql::lotNumberReceipts(QStringLiteral("L1")); }},
+        {"trace_made_from",
+         [] { return LotTraceSql::madeFrom(kProduct, QStringLiteral("20240304/A")); }},
+        {"trace_material_receipts",
+         [] { return LotTraceSql::materialReceipts(QStringLiteral("M1"), QStringLiteral("L1")); }},
+        {"trace_product", [] { return LotTraceSql::product(kProduct); }},
+        {"trace_products_of_lot", [] { return LotTraceSql::productsOfLot(QStringLiteral("L1")); }},
+        {"trace_run_history",
+         [] {
+             return LotTraceSql::runHistory({kSeq, QStringLiteral("Y1")});
+         }},
+        {"trace_run_movements",
+         [] {
+             return LotTraceSql::runMovements({kSeq, QStringLiteral("Y1")});
+         }},
+        {"trace_runs", [] { return LotTraceSql::runs({kSeq}); }},
+        {"trace_shipments",
+         [] { return LotTraceSql::shipments(kProduct, QStringLiteral("2024-03-01")); }},
     };
 }
