@@ -36,8 +36,13 @@ void BalanceCheck::addLedger(const LedgerRow& row) {
     Sums& s = m_sums[key];
     s.received += row.received;
     s.issued += row.issued;
-    if (row.received != 0 || !row.receiptRun.isEmpty())
+    if (row.received != 0 || !row.receiptRun.isEmpty()) {
         m_lotProducts[row.lot].insert(row.product);
+        // The program's own lot numbers (day and shift) are every run output's of that shift:
+        // shared by design. A lot number that came from outside is not.
+        if (row.type != kRunReceipt)
+            m_outsideLots.insert(row.lot);
+    }
     if (row.type == kRunReceipt)
         m_receiptRuns.insert(row.receiptRun);
     if (row.type == kRunIssue) {
@@ -103,7 +108,8 @@ void BalanceCheck::sharedFlags(const std::optional<Scope>& scope, QList<TraceFla
         for (const LotKey& k : scope->lots)
             lots.insert(k.lot);
     for (auto it = m_lotProducts.cbegin(); it != m_lotProducts.cend(); ++it) {
-        if (it.value().size() < 2 || (scope && !lots.contains(it.key())))
+        if (it.value().size() < 2 || !m_outsideLots.contains(it.key()) ||
+            (scope && !lots.contains(it.key())))
             continue;
         QStringList products = it.value().values();
         products.sort();

@@ -16,7 +16,9 @@
 //                          posted twice)
 //   issue-without-history  a material issue of a run with no genealogy row for it
 //   history-without-issue  a genealogy row with no material issue for it
-//   lot-shared             one lot number received under two products
+//   lot-shared             one lot number received under two products, one receipt of it
+//                          not a run's output (the day-and-shift lots runs receive are
+//                          shared by the runs of a shift by design)
 //   run-without-receipt    a run that issued material but received nothing
 //   run-without-issues     a run that received its output but issued no material
 class BalanceCheck {
@@ -60,6 +62,7 @@ private:
     QHash<Link, int> m_issues;
     QHash<Link, int> m_history;
     QHash<QString, QSet<QString>> m_lotProducts; // lot number -> products with a receipt
+    QSet<QString> m_outsideLots; // lot numbers with a receipt that is not a run's output
     QSet<QString> m_receiptRuns;
     QSet<QString> m_issueRuns;
 };
