@@ -30,8 +30,7 @@ void ProgramTest::installProgram(const QString& executable, const QString& fixtu
               "\nLocalIp=127.0.0.1\nWebServer=" + web.url(QString()).toUtf8() + "\nSetClock=0\n");
 }
 
-ProgramRun ProgramTest::run(const QStringList& arguments, int guardMs) {
-    QProcess p;
+void ProgramTest::prepare(QProcess& p, const QStringList& arguments) const {
     p.setProgram(m_program);
     p.setArguments(arguments);
     p.setWorkingDirectory(folder());
@@ -42,6 +41,11 @@ ProgramRun ProgramTest::run(const QStringList& arguments, int guardMs) {
     // The program never outlives the test, even one that is killed.
     p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 #endif
+}
+
+ProgramRun ProgramTest::run(const QStringList& arguments, int guardMs) {
+    QProcess p;
+    prepare(p, arguments);
     QEventLoop loop;
     QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&p, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
@@ -66,15 +70,7 @@ ProgramRun ProgramTest::run(const QStringList& arguments, int guardMs) {
 ProgramRun ProgramTest::runAndKill(const QStringList& arguments, const QList<Cue>& cues,
                                    int settleMs, int guardMs) {
     QProcess p;
-    p.setProgram(m_program);
-    p.setArguments(arguments);
-    p.setWorkingDirectory(folder());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    p.setProcessEnvironment(env);
-#ifdef Q_OS_LINUX
-    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-#endif
+    prepare(p, arguments);
     QByteArray out;
     qsizetype searchedTo = 0;
     int next = 0;

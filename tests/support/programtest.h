@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QProcess;
+
 // What a run of the program gave back.
 struct ProgramRun {
     int status = -1; // -1 when it crashed or was stopped
@@ -53,6 +55,8 @@ protected:
 
 private:
     void write(const QString& name, const QByteArray& text);
+    // The program, its arguments, the program folder and the platform, never outliving us.
+    void prepare(QProcess& p, const QStringList& arguments) const;
 
     QString m_program;
 };
