@@ -25,6 +25,7 @@ public:
     int exitStatus(int programStatus);
 
 private:
+    bool startTiming();
     StartOptions m_options;
     QPointer<ReplayRunner> m_runner;
 };

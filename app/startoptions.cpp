@@ -28,6 +28,11 @@ StartOptions StartOptions::parse(const QStringList& arguments) {
             if (o.error.isEmpty() && value.isEmpty())
                 o.error = QStringLiteral("--replay needs a file");
             o.replayFile = value;
+        } else if (optionValue(arguments, &i, QStringLiteral("--replay-timing"), &value,
+                               &o.error)) {
+            if (o.error.isEmpty() && value.isEmpty())
+                o.error = QStringLiteral("--replay-timing needs a file");
+            o.timingFile = value;
         } else if (optionValue(arguments, &i, QStringLiteral("--clock"), &value, &o.error)) {
             if (!o.error.isEmpty())
                 break;
@@ -66,6 +71,8 @@ StartOptions StartOptions::parse(const QStringList& arguments) {
     }
     const bool roleOrScript = o.role != Role::Boards || o.board != Board::OrdersAndProduction ||
                               !o.replayFile.isEmpty() || o.clock.isValid();
+    if (o.error.isEmpty() && !o.timingFile.isEmpty() && o.replayFile.isEmpty())
+        o.error = QStringLiteral("--replay-timing goes with --replay");
     if (o.error.isEmpty() && !o.jsonFile.isEmpty() && !o.check)
         o.error = QStringLiteral("--json goes with --check");
     if (o.error.isEmpty() && o.check && roleOrScript)

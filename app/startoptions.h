@@ -16,7 +16,8 @@ struct StartOptions {
     Role role = Role::Boards;
     Board board = Board::OrdersAndProduction;
     QString replayFile;
-    QDateTime clock; // invalid when not given
+    QString timingFile; // --replay-timing FILE: how long each step kept the program busy
+    QDateTime clock;    // invalid when not given
     bool check = false;
     QString jsonFile; // --json FILE, only with --check
     QString error;    // empty when the options are sound

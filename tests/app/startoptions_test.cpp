@@ -18,6 +18,12 @@ TEST(StartOptionsTest, ReplayAndClockAreRead) {
         StartOptions::parse({QStringLiteral("p"), QStringLiteral("--replay=a b.replay"),
                              QStringLiteral("--clock=2024-02-29 23:59:59")});
     EXPECT_EQ(joined.replayFile, QStringLiteral("a b.replay"));
+    EXPECT_TRUE(joined.timingFile.isEmpty());
+    const StartOptions timed =
+        StartOptions::parse({QStringLiteral("p"), QStringLiteral("--replay=a.replay"),
+                             QStringLiteral("--replay-timing"), QStringLiteral("t.txt")});
+    EXPECT_TRUE(timed.error.isEmpty());
+    EXPECT_EQ(timed.timingFile, QStringLiteral("t.txt"));
     EXPECT_EQ(joined.clock, QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)));
 
     const StartOptions site = StartOptions::parse(
@@ -53,6 +59,10 @@ TEST(StartOptionsTest, BadValuesAreRefused) {
         {{QStringLiteral("--terminal"), QStringLiteral("login.replay")},
          "unknown option 'login.replay'"},
         {{QStringLiteral("--json")}, "--json needs a value"},
+        {{QStringLiteral("--replay-timing"), QStringLiteral("t.txt")},
+         "--replay-timing goes with --replay"},
+        {{QStringLiteral("--replay=a.replay"), QStringLiteral("--replay-timing=")},
+         "--replay-timing needs a file"},
         {{QStringLiteral("--json"), QStringLiteral("a.json")}, "--json goes with --check"},
         {{QStringLiteral("--check"), QStringLiteral("--terminal")}, "--check takes no other"},
         {{QStringLiteral("--clock=2024-12-10 08:00:00"), QStringLiteral("--check")},

@@ -2,6 +2,7 @@
 
 #include "ui/replay/replaymessages.h"
 #include "ui/replay/replaysteps.h"
+#include "ui/replay/replaytiming.h"
 
 #include <QTimer>
 
@@ -26,7 +27,7 @@ void ReplayRunner::tick() {
     m_inTick = true;
     if (m_index >= m_steps.size()) {
         finish(0);
-    } else if (!m_acting || runActions()) {
+    } else if ((!m_acting || runActions()) && (m_begun || !m_timing || m_timing->settled())) {
         beginStep();
         ReplayAttempt a = m_stepper->attempt(current(), m_stepClock.elapsed());
         if (a.ready) {
@@ -64,9 +65,13 @@ void ReplayRunner::beginStep() {
     m_begun = true;
     m_stepClock.start();
     m_output.out(QStringLiteral("step\t%1\t%2").arg(current().line).arg(current().source));
+    if (m_timing)
+        m_timing->stepBegan(current());
 }
 
 void ReplayRunner::nextStep() {
+    if (m_timing)
+        m_timing->stepEnded();
     m_acting = false;
     m_begun = false;
     ++m_index;
@@ -80,13 +85,18 @@ void ReplayRunner::dispatch(ReplayAction action) {
     ++m_dispatched;
     QMetaObject::invokeMethod(
         this,
-        [this, a = std::move(action)] {
+        [this, a = std::move(action), step = m_index] {
             ++m_started;
             if (!a.widget) {
                 m_lost = true;
                 return;
             }
             a.run(a.widget);
+            // The step's last input is handled: its time runs on to the loop's idle, not to
+            // the next tick. (An input that opened a modal window returns when it closed,
+            // steps later: that step was timed inside the window's loop.)
+            if (m_timing && step == m_index && m_actions.isEmpty())
+                m_timing->stepEnded();
         },
         Qt::QueuedConnection);
 }
@@ -104,6 +114,8 @@ void ReplayRunner::finish(int status) {
         return;
     m_status = status;
     m_timer->stop();
+    if (m_timing)
+        m_timing->flush();
     emit finished(status);
 }
 

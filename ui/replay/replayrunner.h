@@ -12,6 +12,7 @@
 
 class QTimer;
 class ReplayMessageObserver;
+class ReplayTiming;
 class ReplaySteps;
 
 // Runs a replay script against the program's open windows. A timer of the event loop tries
@@ -31,6 +32,8 @@ public:
 
     // How long a step waits for its target and its condition.
     void setWaitLimit(int ms) { m_waitLimitMs = ms; }
+    // Times every step (off unless set; the runner does not own it).
+    void setTiming(ReplayTiming* timing) { m_timing = timing; }
     void start();
 
     bool isFinished() const { return m_status >= 0; }
@@ -68,4 +71,5 @@ private:
     bool m_lost = false;
     bool m_inTick = false;
     int m_status = -1;
+    ReplayTiming* m_timing = nullptr;
 };

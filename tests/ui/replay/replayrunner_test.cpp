@@ -6,8 +6,10 @@
 #include "ui/common/messagebox.h"
 #include "ui/replay/replayrunner.h"
 #include "ui/replay/replayscript.h"
+#include "ui/replay/replaytiming.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTabBar>
 #include <QTimer>
@@ -42,6 +44,7 @@ protected:
             steps, {[this](const QString& l) { out << l; }, [this](const QString& l) { err << l; }},
             nullptr);
         runner.setWaitLimit(waitLimitMs);
+        runner.setTiming(timing);
         QEventLoop loop;
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, &loop, [] {
@@ -68,6 +71,7 @@ protected:
 
     QStringList out;
     QStringList err;
+    ReplayTiming* timing = nullptr; // handed to the next run's runner when set
 };
 
 QString lines(std::initializer_list<const char*> l) {
@@ -225,4 +229,36 @@ TEST_F(ReplayRunnerTest, AProgramThatEndsBeforeItsScriptFails) {
     EXPECT_FALSE(last.isFinished());
     EXPECT_EQ(last.conclude(), 0);
     EXPECT_TRUE(err.isEmpty());
+}
+
+// With timing on, every step gets a line; a touch whose handler keeps the program busy is
+// timed to the end of that work, and one that leaves a zero timer due, to the end of that too.
+TEST_F(ReplayRunnerTest, TimingGivesEveryStepTheTimeUntilTheProgramIsIdle) {
+    QObject::connect(btnOk, &QPushButton::clicked, lblOut, [this] {
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < 60) {
+        }
+        QTimer::singleShot(0, lblOut, [this] {
+            QElapsedTimer more;
+            more.start();
+            while (more.elapsed() < 40) {
+            }
+            lblOut->setText(QStringLiteral("done"));
+        });
+    });
+    QStringList timed;
+    ReplayTiming timingOfRun([&timed](const QString& line) { timed << line; }, nullptr);
+    timing = &timingOfRun;
+    ASSERT_EQ(run(lines({"type frmReplay/txtId 12", "click frmReplay/btnOk",
+                         "expect frmReplay/lblOut done"})),
+              0)
+        << err.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(timed.size(), 3) << timed.join(QLatin1Char('|')).toStdString();
+    const QStringList click = timed[1].split(QLatin1Char('\t'));
+    ASSERT_EQ(click.size(), 3);
+    EXPECT_EQ(click[0], QStringLiteral("2"));
+    EXPECT_EQ(click[1], QStringLiteral("click frmReplay/btnOk"));
+    EXPECT_GE(click[2].toDouble(), 100.0) << timed[1].toStdString();
+    EXPECT_LT(timed[0].split(QLatin1Char('\t')).value(2).toDouble(), 100.0);
 }
