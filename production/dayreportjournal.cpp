@@ -33,9 +33,17 @@ void DayReportJournal::loading() {
 }
 
 void DayReportJournal::loaded(const QString& requestedRun, bool found) {
-    m_loading = false;
+    // The fields stay the loader's until the kept state is back on them: a note taken half
+    // way (the automatic input buttons note their own change) would keep half of it.
     const RunningJob loaded = m_report->job();
-    m_kept = loaded;
+    const std::optional<RunningJob> kept =
+        found ? m_journal->read(loaded.opSeqSub) : std::optional<RunningJob>();
+    const bool restore =
+        kept && UnsavedJob::stillApplies(*kept, loaded) && UnsavedJob::differs(*kept, loaded);
+    if (restore)
+        m_report->restoreUnsaved(*kept);
+    m_loading = false;
+    m_kept = m_report->job();
     if (!found) {
         if (!requestedRun.isEmpty() && m_journal->read(requestedRun)) {
             m_journal->remove(requestedRun);
@@ -43,18 +51,10 @@ void DayReportJournal::loaded(const QString& requestedRun, bool found) {
         }
         return;
     }
-    const std::optional<RunningJob> kept = m_journal->read(loaded.opSeqSub);
-    if (!kept)
-        return;
-    if (!UnsavedJob::stillApplies(*kept, loaded)) {
+    if (kept && !UnsavedJob::stillApplies(*kept, loaded))
         m_journal->remove(loaded.opSeqSub);
-        return;
-    }
-    if (!UnsavedJob::differs(*kept, loaded))
-        return;
-    m_report->restoreUnsaved(*kept);
-    m_kept = m_report->job();
-    tell(restoredMessage() + QLatin1Char('\n') + UnsavedJob::describe(m_kept));
+    if (restore)
+        tell(restoredMessage() + QLatin1Char('\n') + UnsavedJob::describe(m_kept));
 }
 
 void DayReportJournal::forget(const QString& opSeqSub) {

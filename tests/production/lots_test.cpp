@@ -298,3 +298,22 @@ TEST_F(LotTest, CancelWhoseLotLinkDeleteFailsSaysSoAndRemovesTheRowAnyway) {
     EXPECT_EQ(windows.back().icon, QMessageBox::Information);
     EXPECT_EQ(rows(r).value(QStringLiteral("M1")), QStringList{QStringLiteral("B 100 50 ▶")});
 }
+
+// The material grid comes back from the job journal however often the terminal dies, also
+// after a restore that switched automatic input off (its button notes the state too).
+TEST_F(LotTest, TheGridComesBackAfterEveryCrash) {
+    frm_S_dayReport* r = openWithGood(receipt("M1", QStringLiteral("L1"), 500) +
+                                          receipt("M2", QStringLiteral("K1"), 500),
+                                      QStringLiteral("70"));
+    ASSERT_FALSE(r->autoInput());
+    const QMap<QString, QStringList> seen = rows(r);
+    ASSERT_EQ(seen.value(QStringLiteral("M1")), QStringList{QStringLiteral("L1 500 40 √")});
+    for (int crash = 1; crash <= 2; ++crash) {
+        SCOPED_TRACE(crash);
+        delete r;
+        r = open();
+        EXPECT_EQ(r->lblOk_Cnt->text(), QStringLiteral("70"));
+        EXPECT_EQ(rows(r), seen);
+        EXPECT_FALSE(r->autoInput());
+    }
+}
