@@ -63,6 +63,11 @@ public:
         int scale = -1; // digits after the point of a numeric whose scale is known statically
     };
 
+    // A function call as an emission of the function table sees it, and one entry of the
+    // table (emitterfunctions.cpp).
+    struct FunctionCall;
+    struct FunctionDef;
+
 private:
     QString query(const Query& q, const Scope* outer, std::vector<Col>* cols, bool topLevel,
                   const std::vector<SqlType>* targetTypes = nullptr);
@@ -103,13 +108,9 @@ private:
     Value column(const Expr& e, const Scope& scope);
     Value binary(const Expr& e, const Scope& scope);
     Value function(const Expr& e, const Scope& scope);
-    Value dateOrTextFunction(const Expr& e, const Scope& scope);
     Value cast(const Expr& e, const Scope& scope);
     Value caseExpr(const Expr& e, const Scope& scope);
     Value objectId(const Expr& e);
-    // DB_NAME(), SERVERPROPERTY(..) and HAS_PERMS_BY_NAME(..): what a check of the
-    // connection asks; null when f is none of them.
-    std::optional<Value> serverFunction(const Expr& e, const Scope& scope);
     Value aggregate(const Expr& e, const Scope& scope);
     QString comparison(const Value& l, const QString& op, const Value& r);
     Value convertTo(const Value& v, SqlType target);
