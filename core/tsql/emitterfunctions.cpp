@@ -5,8 +5,9 @@
 #include "core/tsql/emitterhelpers.h"
 #include "core/tsql/translateerror.h"
 
-#include <QHash>
+#include "core/tsql/wordtable.h"
 
+#include <iterator>
 #include <optional>
 
 namespace tsql {
@@ -419,13 +420,14 @@ const Def kFunctions[] = {
 
 // The table by name; the parser writes a function's name in upper case.
 const Def* findFunction(const QString& upperName) {
-    static const QHash<QString, const Def*> byName = [] {
-        QHash<QString, const Def*> h;
+    static const WordTable<const Def*> byName = [] {
+        WordTable<const Def*> t(int(std::size(kFunctions)));
         for (const Def& d : kFunctions)
-            h.insert(QLatin1String(d.name), &d);
-        return h;
+            t.insert(QString::fromLatin1(d.name), &d);
+        return t;
     }();
-    return byName.value(upperName);
+    const Def* const* def = byName.find(upperName);
+    return def ? *def : nullptr;
 }
 
 } // namespace

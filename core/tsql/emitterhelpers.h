@@ -8,21 +8,34 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace tsql::emitting {
 
 using Value = Emitter::Value;
 using Col = Emitter::Col;
 
-inline QString quoteName(const QString& n) {
+// s between quote characters, a quote inside doubled; one allocation when none is inside.
+inline QString quoted(const QString& s, QChar quote) {
     QString out;
-    appendQuoted(out, n, QLatin1Char('"'));
+    if (s.contains(quote)) {
+        appendQuoted(out, s, quote);
+        return out;
+    }
+    out.resize(s.size() + 2);
+    QChar* d = out.data();
+    d[0] = quote;
+    std::copy(s.constBegin(), s.constEnd(), d + 1);
+    d[s.size() + 1] = quote;
     return out;
 }
 
+inline QString quoteName(const QString& n) {
+    return quoted(n, QLatin1Char('"'));
+}
+
 inline QString quoteText(const QString& s) {
-    QString out;
-    appendQuoted(out, s, QLatin1Char('\''));
-    return out;
+    return quoted(s, QLatin1Char('\''));
 }
 
 inline const QString& collateSuffix() {
@@ -30,8 +43,13 @@ inline const QString& collateSuffix() {
     return s;
 }
 
-// Names compare as the server compares them: case-insensitively.
-bool eq(QStringView a, QStringView b);
+bool equalFolded(QStringView a, QStringView b);
+
+// Names compare as the server compares them: case-insensitively. Folding keeps the length,
+// so names of other lengths differ without a look at their characters.
+inline bool eq(QStringView a, QStringView b) {
+    return a.size() == b.size() && equalFolded(a, b);
+}
 
 inline bool eq(QStringView a, const char* b) {
     return QStringView(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0;

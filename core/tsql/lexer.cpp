@@ -2,6 +2,11 @@
 
 #include "core/tsql/translateerror.h"
 
+#include "core/tsql/wordtable.h"
+
+#include <iterator>
+#include <vector>
+
 namespace tsql {
 namespace {
 
@@ -12,6 +17,45 @@ bool isWordStart(QChar c) {
 bool isWordChar(QChar c) {
     return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'$' || c == u'@' ||
            (c.unicode() >= 0x80 && !c.isSpace());
+}
+
+// The keywords, function and type names that statements write, in upper, lower and capitalised
+// case: a word spelt so shares one text made once instead of a copy of its own.
+const QString* sharedSpelling(QStringView word) {
+    static const char* const words[] = {
+        "ABS",       "ADD",       "ALL",       "ALTER",        "AND",        "ANY",
+        "APPLY",     "AS",        "ASC",       "AVG",          "BEGIN",      "BETWEEN",
+        "BIGINT",    "BIT",       "BY",        "CASE",         "CAST",       "CEILING",
+        "CHAR",      "CHARINDEX", "CLUSTERED", "COALESCE",     "CONSTRAINT", "CONVERT",
+        "COUNT",     "CREATE",    "CROSS",     "DATE",         "DATEADD",    "DATEDIFF",
+        "DATENAME",  "DATEPART",  "DATETIME",  "DAY",          "DECIMAL",    "DEFAULT",
+        "DELETE",    "DESC",      "DISTINCT",  "DROP",         "ELSE",       "END",
+        "EOMONTH",   "ESCAPE",    "EXISTS",    "FLOAT",        "FLOOR",      "FOR",
+        "FROM",      "FULL",      "GETDATE",   "GO",           "GROUP",      "HAVING",
+        "HOLDLOCK",  "IDENTITY",  "IF",        "IIF",          "IN",         "INDEX",
+        "INNER",     "INSERT",    "INT",       "INTEGER",      "INTO",       "IS",
+        "ISNULL",    "ISNUMERIC", "JOIN",      "KEY",          "LEFT",       "LEN",
+        "LIKE",      "LOWER",     "LTRIM",     "MAX",          "MIN",        "MONEY",
+        "MONTH",     "NCHAR",     "NOLOCK",    "NONCLUSTERED", "NOT",        "NULL",
+        "NULLIF",    "NUMERIC",   "NVARCHAR",  "OBJECT_ID",    "ON",         "OR",
+        "ORDER",     "OUTER",     "PATINDEX",  "PIVOT",        "PRIMARY",    "REPLACE",
+        "REPLICATE", "RIGHT",     "ROUND",     "ROWLOCK",      "RTRIM",      "SELECT",
+        "SET",       "SMALLINT",  "SPACE",     "STR",          "STUFF",      "SUBSTRING",
+        "SUM",       "TABLE",     "TEXT",      "THEN",         "TOP",        "TRUNCATE",
+        "UNION",     "UNIQUE",    "UPDATE",    "UPDLOCK",      "UPPER",      "VALUES",
+        "VARCHAR",   "WHEN",      "WHERE",     "WITH",         "YEAR"};
+    static const WordTable<QString> table = [] {
+        WordTable<QString> t(int(std::size(words)) * 3);
+        for (const char* w : words) {
+            const QString upper = QString::fromLatin1(w);
+            const QString lower = upper.toLower();
+            const QString capitalised = upper.left(1) + QStringView(lower).mid(1);
+            for (const QString& spelling : {upper, lower, capitalised})
+                t.insert(spelling, spelling);
+        }
+        return t;
+    }();
+    return word.size() > 17 ? nullptr : table.find(word);
 }
 
 class Scanner {
@@ -91,7 +135,7 @@ private:
         } else if (c == u'"') {
             scanQuoted(t, u'"', TokenKind::QuotedName);
         } else if (c == u'[') {
-            scanBracketed(t);
+            scanQuoted(t, u']', TokenKind::QuotedName);
         } else if (c.isDigit() || (c == u'.' && at(m_i + 1).isDigit())) {
             scanNumber(t);
         } else if (c == u'@') {
@@ -101,63 +145,56 @@ private:
             t.kind = TokenKind::Variable;
             t.text = m_s.mid(start, m_i - start);
         } else if (isWordStart(c)) {
-            const int start = m_i++;
-            while (m_i < m_n && isWordChar(m_s.at(m_i)))
-                ++m_i;
-            t.kind = TokenKind::Word;
-            t.text = m_s.mid(start, m_i - start);
-            t.upper = t.text.toUpper();
+            scanWord(t);
         } else {
             scanSymbol(t);
         }
     }
 
-    // '..' with '' for a quote, "..": the closing quote doubled stands for itself.
-    void scanQuoted(Token& t, QChar quote, TokenKind kind) {
-        const Pos start = pos();
-        ++m_i;
-        QString value;
-        for (;;) {
-            if (m_i >= m_n)
-                throw TranslateError::syntax(QString(quote) + value.left(10), start);
-            const QChar c = m_s.at(m_i);
-            if (c == quote) {
-                if (at(m_i + 1) == quote) {
-                    value += quote;
-                    m_i += 2;
-                    continue;
-                }
-                ++m_i;
-                break;
-            }
-            value += c;
-            advance();
+    void scanWord(Token& t) {
+        const int start = m_i++;
+        bool ascii = m_s.at(start).unicode() < 0x80;
+        while (m_i < m_n && isWordChar(m_s.at(m_i))) {
+            ascii = ascii && m_s.at(m_i).unicode() < 0x80;
+            ++m_i;
         }
-        t.kind = kind;
-        t.text = std::move(value);
+        t.kind = TokenKind::Word;
+        const QString* shared =
+            ascii ? sharedSpelling(QStringView(m_s).mid(start, m_i - start)) : nullptr;
+        t.text = shared ? *shared : m_s.mid(start, m_i - start);
+        if (!ascii)
+            t.upper = t.text.toUpper();
     }
 
-    void scanBracketed(Token& t) {
+    // '..' with '' for a quote, "..", [..]: the closing character doubled stands for itself.
+    // The value is copied in runs between doubled closing characters.
+    void scanQuoted(Token& t, QChar close, TokenKind kind) {
         const Pos start = pos();
+        const QChar open = m_s.at(m_i);
         ++m_i;
         QString value;
+        int from = m_i; // start of the run not yet copied
         for (;;) {
-            if (m_i >= m_n)
-                throw TranslateError::syntax(QStringLiteral("[") + value.left(10), start);
-            const QChar c = m_s.at(m_i);
-            if (c == u']') {
-                if (at(m_i + 1) == u']') {
-                    value += u']';
-                    m_i += 2;
-                    continue;
-                }
-                ++m_i;
-                break;
+            if (m_i >= m_n) {
+                value += QStringView(m_s).mid(from, m_i - from);
+                throw TranslateError::syntax(QString(open) + value.left(10), start);
             }
-            value += c;
-            advance();
+            if (m_s.at(m_i) != close) {
+                advance();
+                continue;
+            }
+            if (at(m_i + 1) != close)
+                break;
+            value += QStringView(m_s).mid(from, m_i + 1 - from);
+            m_i += 2;
+            from = m_i;
         }
-        t.kind = TokenKind::QuotedName;
+        if (value.isEmpty())
+            value = m_s.mid(from, m_i - from);
+        else
+            value += QStringView(m_s).mid(from, m_i - from);
+        ++m_i;
+        t.kind = kind;
         t.text = std::move(value);
     }
 
@@ -181,21 +218,32 @@ private:
         t.text = m_s.mid(start, m_i - start);
     }
 
+    // The symbols' texts are made once and shared by every token.
     void scanSymbol(Token& t) {
-        static const char16_t* const two[] = {u"<=", u">=", u"<>", u"!=", u"!<", u"!>"};
-        const QStringView rest = QStringView(m_s).mid(m_i, 2);
-        for (const char16_t* s : two) {
-            if (rest == QStringView(s)) {
+        static const QString two[] = {QStringLiteral("<="), QStringLiteral(">="),
+                                      QStringLiteral("<>"), QStringLiteral("!="),
+                                      QStringLiteral("!<"), QStringLiteral("!>")};
+        static const QString singles = QStringLiteral("(),.;+-*/%=<>&|^~");
+        static const std::vector<QString> one = [] {
+            std::vector<QString> v;
+            for (QChar c : singles)
+                v.emplace_back(c);
+            return v;
+        }();
+        const QChar c = m_s.at(m_i);
+        const QChar d = at(m_i + 1);
+        for (const QString& s : two) {
+            if (s.at(0) == c && s.at(1) == d) {
                 t.kind = TokenKind::Symbol;
-                t.text = rest.toString();
+                t.text = s;
                 m_i += 2;
                 return;
             }
         }
-        const QChar c = m_s.at(m_i);
-        if (QStringView(u"(),.;+-*/%=<>&|^~").contains(c)) {
+        const qsizetype k = singles.indexOf(c);
+        if (k >= 0) {
             t.kind = TokenKind::Symbol;
-            t.text = QString(c);
+            t.text = one[size_t(k)];
             ++m_i;
             return;
         }

@@ -3,39 +3,46 @@
 #include "core/tsql/lexer.h"
 #include "core/tsql/translateerror.h"
 
-#include <QSet>
-
 #include <array>
+#include <vector>
 
 namespace tsql {
 namespace {
 
 // Words that end an expression or a table source, so they are never taken as a bare alias.
+// Grouped by first letter, so that a name is compared with a handful of words at most.
 bool isReserved(const Token& t) {
-    static const std::array<const char16_t*, 58> words = {
-        u"ADD",      u"ALL",      u"ALTER",   u"AND",       u"AS",     u"ASC",     u"BEGIN",
-        u"BETWEEN",  u"BY",       u"CASE",    u"CREATE",    u"CROSS",  u"DECLARE", u"DELETE",
-        u"DESC",     u"DISTINCT", u"DROP",    u"ELSE",      u"END",    u"EXCEPT",  u"EXEC",
-        u"EXECUTE",  u"EXISTS",   u"FROM",    u"FULL",      u"GROUP",  u"HAVING",  u"IF",
-        u"IN",       u"INNER",    u"INSERT",  u"INTERSECT", u"INTO",   u"IS",      u"JOIN",
-        u"LEFT",     u"LIKE",     u"NOT",     u"NULL",      u"ON",     u"OR",      u"ORDER",
-        u"OUTER",    u"PIVOT",    u"RIGHT",   u"SELECT",    u"SET",    u"THEN",    u"TOP",
-        u"TRUNCATE", u"UNION",    u"UNPIVOT", u"UPDATE",    u"VALUES", u"WHEN",    u"WHERE",
-        u"WHILE",    u"WITH"};
-    if (t.kind != TokenKind::Word)
-        return false;
-    static const QSet<QString> set = [] {
-        QSet<QString> s;
+    static const std::array<std::vector<const char16_t*>, 26> byLetter = [] {
+        static const char16_t* const words[] = {
+            u"ADD",      u"ALL",      u"ALTER",   u"AND",       u"AS",     u"ASC",     u"BEGIN",
+            u"BETWEEN",  u"BY",       u"CASE",    u"CREATE",    u"CROSS",  u"DECLARE", u"DELETE",
+            u"DESC",     u"DISTINCT", u"DROP",    u"ELSE",      u"END",    u"EXCEPT",  u"EXEC",
+            u"EXECUTE",  u"EXISTS",   u"FROM",    u"FULL",      u"GROUP",  u"HAVING",  u"IF",
+            u"IN",       u"INNER",    u"INSERT",  u"INTERSECT", u"INTO",   u"IS",      u"JOIN",
+            u"LEFT",     u"LIKE",     u"NOT",     u"NULL",      u"ON",     u"OR",      u"ORDER",
+            u"OUTER",    u"PIVOT",    u"RIGHT",   u"SELECT",    u"SET",    u"THEN",    u"TOP",
+            u"TRUNCATE", u"UNION",    u"UNPIVOT", u"UPDATE",    u"VALUES", u"WHEN",    u"WHERE",
+            u"WHILE",    u"WITH"};
+        std::array<std::vector<const char16_t*>, 26> out;
         for (const char16_t* w : words)
-            s.insert(QString::fromUtf16(w));
-        return s;
+            out[size_t(w[0] - u'A')].push_back(w);
+        return out;
     }();
-    return set.contains(t.upper);
+    if (t.kind != TokenKind::Word || t.text.isEmpty())
+        return false;
+    const QChar first = t.upper.isNull() ? t.text.at(0) : t.upper.at(0);
+    const char16_t letter = first.unicode() & ~char16_t(0x20); // ASCII upper case
+    if (letter < u'A' || letter > u'Z')
+        return false;
+    for (const char16_t* w : byLetter[size_t(letter - u'A')])
+        if (t.isWord(w))
+            return true;
+    return false;
 }
 
 class ParserImpl {
 public:
-    explicit ParserImpl(std::vector<Token> tokens) : m_t(std::move(tokens)) {
+    explicit ParserImpl(const std::vector<Token>& tokens) : m_t(tokens) {
         // The ordinal of every string literal token, which literal templates refer to.
         m_stringOrdinal.reserve(m_t.size());
         int n = 0;
@@ -78,6 +85,13 @@ private:
         next();
         return true;
     }
+    // The keyword and symbol literals' lengths are known when compiled.
+    template <qsizetype N> bool acceptWord(const char16_t (&w)[N]) {
+        return acceptWord(QStringView(w, N - 1));
+    }
+    template <qsizetype N> bool acceptSymbol(const char16_t (&s)[N]) {
+        return acceptSymbol(QStringView(s, N - 1));
+    }
     [[noreturn]] void fail(const Token& t) const {
         if (t.kind == TokenKind::End)
             throw TranslateError::syntax(QStringLiteral("end of text"), t.pos);
@@ -96,6 +110,12 @@ private:
     void expectSymbol(QStringView s) {
         if (!acceptSymbol(s))
             fail(peek());
+    }
+    template <qsizetype N> void expectWord(const char16_t (&w)[N]) {
+        expectWord(QStringView(w, N - 1));
+    }
+    template <qsizetype N> void expectSymbol(const char16_t (&s)[N]) {
+        expectSymbol(QStringView(s, N - 1));
     }
     QString name() {
         const Token& t = peek();
@@ -736,13 +756,12 @@ private:
         return predicate();
     }
 
+    // = <> != < > <= >= !< !>: the lexer makes no other symbol of these characters.
     static bool isComparison(const Token& t) {
-        if (t.kind != TokenKind::Symbol)
+        if (t.kind != TokenKind::Symbol || t.text.isEmpty())
             return false;
-        for (const char16_t* op : {u"=", u"<>", u"!=", u"<", u">", u"<=", u">=", u"!<", u"!>"})
-            if (t.text == QStringView(op))
-                return true;
-        return false;
+        const QChar c = t.text.at(0);
+        return c == u'=' || c == u'<' || c == u'>' || (c == u'!' && t.text.size() == 2);
     }
 
     ExprPtr predicate() {
@@ -1037,7 +1056,7 @@ private:
         return e;
     }
 
-    std::vector<Token> m_t;
+    const std::vector<Token>& m_t;
     std::vector<int> m_stringOrdinal;
     size_t m_i = 0;
     int m_depth = 0;
@@ -1046,11 +1065,12 @@ private:
 } // namespace
 
 Batch Parser::parse(const QString& text) {
-    return ParserImpl(Lexer::tokenize(text)).batch();
+    const std::vector<Token> tokens = Lexer::tokenize(text);
+    return ParserImpl(tokens).batch();
 }
 
-Batch Parser::parse(std::vector<Token> tokens) {
-    return ParserImpl(std::move(tokens)).batch();
+Batch Parser::parse(const std::vector<Token>& tokens) {
+    return ParserImpl(tokens).batch();
 }
 
 } // namespace tsql

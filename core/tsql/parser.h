@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace tsql {
 
 // Parses a T-SQL batch into statements. Throws TranslateError naming the position of a
@@ -12,7 +14,7 @@ class Parser {
 public:
     static Batch parse(const QString& text);
     // The same for the tokens of a text (Lexer::tokenize).
-    static Batch parse(std::vector<Token> tokens);
+    static Batch parse(const std::vector<Token>& tokens);
 };
 
 } // namespace tsql

@@ -24,12 +24,41 @@ enum class TokenKind {
 struct Token {
     TokenKind kind = TokenKind::End;
     QString text;
-    QString upper; // Word tokens: the text in upper case, for keyword tests
+    // Word tokens with a character beyond ASCII: the text in upper case, for keyword tests.
+    // An ASCII word is compared with its letters folded, without a copy.
+    QString upper;
     Pos pos;
     bool unicode = false; // N'..'
 
-    bool isWord(QStringView w) const { return kind == TokenKind::Word && upper == w; }
-    bool isSymbol(QStringView s) const { return kind == TokenKind::Symbol && text == s; }
+    // w: a keyword in upper case.
+    bool isWord(QStringView w) const {
+        if (kind != TokenKind::Word)
+            return false;
+        if (!upper.isNull())
+            return upper == w;
+        if (text.size() != w.size())
+            return false;
+        for (qsizetype i = 0; i < w.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if ((c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c) != w[i].unicode())
+                return false;
+        }
+        return true;
+    }
+    template <qsizetype N> bool isWord(const char16_t (&w)[N]) const {
+        return isWord(QStringView(w, N - 1));
+    }
+    bool isSymbol(QStringView s) const {
+        if (kind != TokenKind::Symbol || text.size() != s.size())
+            return false;
+        for (qsizetype i = 0; i < s.size(); ++i)
+            if (text[i] != s[i])
+                return false;
+        return true;
+    }
+    template <qsizetype N> bool isSymbol(const char16_t (&s)[N]) const {
+        return isSymbol(QStringView(s, N - 1));
+    }
     bool isName() const { return kind == TokenKind::Word || kind == TokenKind::QuotedName; }
 };
 
