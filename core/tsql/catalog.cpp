@@ -29,8 +29,9 @@ SqlType typeOfDeclared(const QString& declared) {
 }
 
 const ColumnInfo* TableInfo::column(const QString& name) const {
+    // Case folding keeps the length: names of other lengths differ.
     for (const ColumnInfo& c : columns)
-        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (c.name.size() == name.size() && c.name.compare(name, Qt::CaseInsensitive) == 0)
             return &c;
     return nullptr;
 }

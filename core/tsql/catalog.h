@@ -3,6 +3,7 @@
 #include "core/tsql/sqltype.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -20,7 +21,8 @@ struct ColumnInfo {
 
 struct TableInfo {
     QString name;
-    std::vector<ColumnInfo> columns;
+    // Shared: a copy of the list (each table source of a statement) costs no allocation.
+    QList<ColumnInfo> columns;
 
     const ColumnInfo* column(const QString& name) const;
 };

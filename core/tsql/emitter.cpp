@@ -78,7 +78,7 @@ QString Emitter::tableName(const ObjectName& n, QString* schema) const {
         throw TranslateError::unsupported(QStringLiteral("schema name ") + n.schema, n.pos);
     if (n.name.startsWith(QLatin1String("##"))) {
         *schema = QLatin1String(kGlobalTempSchema);
-        return quoteName(*schema) + QLatin1Char('.') + quoteName(n.name);
+        return quoteQualified(*schema, n.name);
     }
     if (n.name.startsWith(QLatin1Char('#'))) {
         *schema = QStringLiteral("temp");
@@ -107,8 +107,7 @@ Emitter::Source Emitter::tableSource(const ObjectName& n, const QString& alias) 
     }
     if (const TableInfo* info = m_catalog.table(schema, n.name)) {
         src.known = true;
-        for (const ColumnInfo& c : info->columns)
-            src.cols.push_back({c.name, c.type});
+        src.cols = info->columns;
     } else {
         m_sawUnknownTable = true;
     }

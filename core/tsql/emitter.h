@@ -41,14 +41,11 @@ public:
     const std::vector<int>& placeholderTokens() const { return m_placeholderTokens; }
     const std::vector<int>& likePatternTokens() const { return m_likePatternTokens; }
 
-    struct Col {
-        QString name;
-        SqlType type = SqlType::Unknown;
-    };
+    using Col = ColumnInfo; // a name and its type; identity is the catalogue's alone
     struct Source {
         QString alias;
         bool known = false;
-        std::vector<Col> cols;
+        QList<Col> cols; // a table's are the catalogue's list, shared
     };
     struct Scope {
         std::vector<Source> sources;

@@ -129,25 +129,33 @@ Value Emitter::expr(const Expr& e, const Scope& scope) {
         return v;
     }
     case ExprKind::Number: {
-        // An integer literal beyond int's range is numeric, as on the server.
+        // An integer literal beyond int's range is numeric, as on the server. One pass finds
+        // the point and an exponent.
+        qsizetype dot = -1;
+        bool exponent = false;
+        for (qsizetype i = 0; i < e.text.size(); ++i) {
+            const QChar c = e.text.at(i);
+            if (c == u'.' && dot < 0)
+                dot = i;
+            exponent = exponent || c == u'e' || c == u'E';
+        }
         SqlType t = SqlType::Int;
-        if (e.text.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        if (exponent)
             t = SqlType::Float;
-        else if (e.text.contains(QLatin1Char('.')) || e.text.size() > 10 ||
+        else if (dot >= 0 || e.text.size() > 10 ||
                  (e.text.size() == 10 && e.text > QLatin1String("2147483647")))
             t = SqlType::Numeric;
         QString sql = e.text;
-        if (sql.startsWith(QLatin1Char('.')))
+        if (dot == 0)
             sql.prepend(QLatin1Char('0'));
         if (sql.endsWith(QLatin1Char('.')))
             sql.append(QLatin1Char('0'));
-        const qsizetype point = sql.indexOf(QLatin1Char('.'));
-        if (t == SqlType::Numeric && point < 0)
+        if (t == SqlType::Numeric && dot < 0)
             sql.append(QStringLiteral(".0"));
         Value v = make(sql, t);
         v.literal = &e;
         if (t == SqlType::Numeric)
-            v.scale = point < 0 ? 0 : int(e.text.size() - e.text.indexOf(QLatin1Char('.')) - 1);
+            v.scale = dot < 0 ? 0 : int(e.text.size() - dot - 1);
         return v;
     }
     case ExprKind::Column:
@@ -295,9 +303,8 @@ Value Emitter::column(const Expr& e, const Scope& scope) {
             for (const Col& c : src.cols) {
                 if (eq(c.name, e.text)) {
                     Value v;
-                    v.sql = e.qualifier.isEmpty()
-                                ? quoteName(e.text)
-                                : quoteName(e.qualifier) + QLatin1Char('.') + quoteName(e.text);
+                    v.sql = e.qualifier.isEmpty() ? quoteName(e.text)
+                                                  : quoteQualified(e.qualifier, e.text);
                     v.type = c.type;
                     v.column = true;
                     return v;
@@ -308,8 +315,7 @@ Value Emitter::column(const Expr& e, const Scope& scope) {
             break;
     }
     Value v;
-    v.sql = e.qualifier.isEmpty() ? quoteName(e.text)
-                                  : quoteName(e.qualifier) + QLatin1Char('.') + quoteName(e.text);
+    v.sql = e.qualifier.isEmpty() ? quoteName(e.text) : quoteQualified(e.qualifier, e.text);
     v.column = true;
     return v;
 }

@@ -38,6 +38,16 @@ inline QString quoteText(const QString& s) {
     return quoted(s, QLatin1Char('\''));
 }
 
+// "qualifier"."name" in one allocation.
+inline QString quoteQualified(const QString& qualifier, const QString& name) {
+    QString out;
+    out.reserve(qualifier.size() + name.size() + 5);
+    appendQuoted(out, qualifier, QLatin1Char('"'));
+    out += QLatin1Char('.');
+    appendQuoted(out, name, QLatin1Char('"'));
+    return out;
+}
+
 inline const QString& collateSuffix() {
     static const QString s = QStringLiteral(" COLLATE ") + QLatin1String(kCollation);
     return s;

@@ -6,6 +6,7 @@
 #include "core/tsql/translateerror.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tsql {
 using namespace emitting;
@@ -202,9 +203,8 @@ QString Emitter::keyFilter(const Join& j, const std::vector<EmittedDerived>& der
             if (col->type != type || (type != SqlType::Text && !isInteger(type)))
                 continue;
             const Expr& k = *link.key;
-            keys << (k.qualifier.isEmpty()
-                         ? quoteName(k.text)
-                         : quoteName(k.qualifier) + QLatin1Char('.') + quoteName(k.text));
+            keys << (k.qualifier.isEmpty() ? quoteName(k.text)
+                                           : quoteQualified(k.qualifier, k.text));
             columns << quoteName(col->name);
         }
         if (keys.isEmpty())
@@ -252,7 +252,7 @@ QString Emitter::tableRef(const TableRef& t, Scope& scope, const Scope* outer,
         sql = QLatin1Char('(') + inner + QStringLiteral(") AS ") + quoteName(t.alias);
         src.alias = t.alias;
         src.known = true;
-        src.cols = std::move(cols);
+        src.cols = QList<Col>(cols.begin(), cols.end());
     } else {
         QString schema;
         sql = tableName(t.table, &schema);
@@ -285,7 +285,7 @@ QString Emitter::pivot(const TableRef& t, QString innerSql, Source inner, Scope&
     const Col* valueCol = nullptr;
     const Col* pivotCol = nullptr;
     std::vector<const Col*> groups;
-    for (const Col& c : inner.cols) {
+    for (const Col& c : std::as_const(inner.cols)) {
         if (eq(c.name, valueName))
             valueCol = &c;
         else if (eq(c.name, p.column))
@@ -299,41 +299,60 @@ QString Emitter::pivot(const TableRef& t, QString innerSql, Source inner, Scope&
         throw TranslateError::syntax(p.column, p.columnPos);
 
     const QString innerAlias = inner.alias;
-    const QString pivotRef = quoteName(innerAlias) + QLatin1Char('.') + quoteName(pivotCol->name);
-    const QString valueRef = quoteName(innerAlias) + QLatin1Char('.') + quoteName(valueCol->name);
+    const QString pivotRef = quoteQualified(innerAlias, pivotCol->name);
+    const QString valueRef = quoteQualified(innerAlias, valueCol->name);
     QString out = QStringLiteral("(SELECT ");
     QStringList groupRefs;
     Source result;
     result.alias = p.alias;
     result.known = true;
     for (const Col* g : groups) {
-        groupRefs << quoteName(innerAlias) + QLatin1Char('.') + quoteName(g->name);
-        out +=
-            groupRefs.last() + QStringLiteral(" AS ") + quoteName(g->name) + QStringLiteral(", ");
+        groupRefs << quoteQualified(innerAlias, g->name);
+        out += groupRefs.last();
+        out += QLatin1String(" AS ");
+        appendQuoted(out, g->name, QLatin1Char('"'));
+        out += QLatin1String(", ");
         result.cols.push_back(*g);
     }
     SqlType aggType = agg.text == u"COUNT" ? SqlType::Int : valueCol->type;
     if (agg.text == u"SUM" && valueCol->type == SqlType::Text)
         throw TranslateError::type(
             8117, QStringLiteral("Operand data type varchar is invalid for sum operator."));
+    // Per value: AGG(CASE WHEN <pivot column matches> THEN <value> END) AS "value", written
+    // straight into the result.
+    const QString aggName = agg.text.toLower();
+    const bool integerAvg = agg.text == u"AVG" && isInteger(valueCol->type);
     for (qsizetype i = 0; i < p.values.size(); ++i) {
         const QString& key = p.values[i];
-        QString match;
-        if (pivotCol->type == SqlType::Text || pivotCol->type == SqlType::DateTime)
-            match = pivotRef + QStringLiteral(" = ") + quoteText(key) + collateSuffix();
-        else if (isNumeric(pivotCol->type))
-            match = pivotRef + QStringLiteral(" = ") +
-                    convertTo(make(quoteText(key), SqlType::Text), pivotCol->type).sql;
-        else
-            match = QStringLiteral("tsql_cmp(") + pivotRef + QStringLiteral(", ") + quoteText(key) +
-                    QStringLiteral(") = 0");
-        QString a = agg.text.toLower() + QStringLiteral("(CASE WHEN ") + match +
-                    QStringLiteral(" THEN ") + valueRef + QStringLiteral(" END)");
-        if (agg.text == u"AVG" && isInteger(valueCol->type))
-            a = QStringLiteral("CAST(") + a + QStringLiteral(" AS INTEGER)");
         if (i)
-            out += QStringLiteral(", ");
-        out += a + QStringLiteral(" AS ") + quoteName(key);
+            out += QLatin1String(", ");
+        if (integerAvg)
+            out += QLatin1String("CAST(");
+        out += aggName;
+        out += QLatin1String("(CASE WHEN ");
+        if (pivotCol->type == SqlType::Text || pivotCol->type == SqlType::DateTime) {
+            out += pivotRef;
+            out += QLatin1String(" = ");
+            appendQuoted(out, key, QLatin1Char('\''));
+            out += collateSuffix();
+        } else if (isNumeric(pivotCol->type)) {
+            out += pivotRef;
+            out += QLatin1String(" = ");
+            out += convertTo(make(quoteText(key), SqlType::Text), pivotCol->type).sql;
+        } else {
+            out += QLatin1String("tsql_cmp(");
+            out += pivotRef;
+            out += QLatin1String(", ");
+            appendQuoted(out, key, QLatin1Char('\''));
+            out += QLatin1String(") = 0");
+        }
+        out += QLatin1String(" THEN ");
+        out += valueRef;
+        out += QLatin1String(" END)");
+        if (integerAvg)
+            out += QLatin1String(" AS INTEGER)");
+        out += QLatin1String(" AS ");
+        appendQuoted(out, key, QLatin1Char('"'));
         result.cols.push_back({key, aggType});
     }
     out += QStringLiteral(" FROM ") + innerSql;

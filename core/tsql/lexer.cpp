@@ -20,8 +20,9 @@ bool isWordChar(QChar c) {
 }
 
 // The keywords, function and type names that statements write, in upper, lower and capitalised
-// case: a word spelt so shares one text made once instead of a copy of its own.
-const QString* sharedSpelling(QStringView word) {
+// case: a word spelt so gets its text as raw data over the table's copy, without an allocation
+// or a reference count. The table is never freed, so such texts stay valid to the end.
+QString sharedSpelling(QStringView word) {
     static const char* const words[] = {
         "ABS",       "ADD",       "ALL",       "ALTER",        "AND",        "ANY",
         "APPLY",     "AS",        "ASC",       "AVG",          "BEGIN",      "BETWEEN",
@@ -44,18 +45,19 @@ const QString* sharedSpelling(QStringView word) {
         "SUM",       "TABLE",     "TEXT",      "THEN",         "TOP",        "TRUNCATE",
         "UNION",     "UNIQUE",    "UPDATE",    "UPDLOCK",      "UPPER",      "VALUES",
         "VARCHAR",   "WHEN",      "WHERE",     "WITH",         "YEAR"};
-    static const WordTable<QString> table = [] {
-        WordTable<QString> t(int(std::size(words)) * 3);
+    static const WordTable<QString>& table = *[] {
+        auto* t = new WordTable<QString>(int(std::size(words)) * 3);
         for (const char* w : words) {
             const QString upper = QString::fromLatin1(w);
             const QString lower = upper.toLower();
             const QString capitalised = upper.left(1) + QStringView(lower).mid(1);
             for (const QString& spelling : {upper, lower, capitalised})
-                t.insert(spelling, spelling);
+                t->insert(spelling, spelling);
         }
         return t;
     }();
-    return word.size() > 17 ? nullptr : table.find(word);
+    const QString* text = word.size() > 17 ? nullptr : table.find(word);
+    return text ? QString::fromRawData(text->constData(), text->size()) : QString();
 }
 
 class Scanner {
@@ -159,9 +161,10 @@ private:
             ++m_i;
         }
         t.kind = TokenKind::Word;
-        const QString* shared =
-            ascii ? sharedSpelling(QStringView(m_s).mid(start, m_i - start)) : nullptr;
-        t.text = shared ? *shared : m_s.mid(start, m_i - start);
+        if (ascii)
+            t.text = sharedSpelling(QStringView(m_s).mid(start, m_i - start));
+        if (t.text.isNull())
+            t.text = m_s.mid(start, m_i - start);
         if (!ascii)
             t.upper = t.text.toUpper();
     }
@@ -218,34 +221,28 @@ private:
         t.text = m_s.mid(start, m_i - start);
     }
 
-    // The symbols' texts are made once and shared by every token.
+    // A symbol's text is raw data over a static array: no allocation, and copies of it (the
+    // parser's) count no references.
     void scanSymbol(Token& t) {
-        static const QString two[] = {QStringLiteral("<="), QStringLiteral(">="),
-                                      QStringLiteral("<>"), QStringLiteral("!="),
-                                      QStringLiteral("!<"), QStringLiteral("!>")};
-        static const QString singles = QStringLiteral("(),.;+-*/%=<>&|^~");
-        static const std::vector<QString> one = [] {
-            std::vector<QString> v;
-            for (QChar c : singles)
-                v.emplace_back(c);
-            return v;
-        }();
+        static constexpr char16_t pairs[] = u"<=>=<>!=!<!>";
+        static constexpr char16_t singles[] = u"(),.;+-*/%=<>&|^~";
         const QChar c = m_s.at(m_i);
         const QChar d = at(m_i + 1);
-        for (const QString& s : two) {
-            if (s.at(0) == c && s.at(1) == d) {
+        for (size_t i = 0; i + 1 < std::size(pairs); i += 2) {
+            if (pairs[i] == c && pairs[i + 1] == d) {
                 t.kind = TokenKind::Symbol;
-                t.text = s;
+                t.text = QString::fromRawData(reinterpret_cast<const QChar*>(pairs + i), 2);
                 m_i += 2;
                 return;
             }
         }
-        const qsizetype k = singles.indexOf(c);
-        if (k >= 0) {
-            t.kind = TokenKind::Symbol;
-            t.text = one[size_t(k)];
-            ++m_i;
-            return;
+        for (size_t i = 0; i + 1 < std::size(singles); ++i) {
+            if (singles[i] == c) {
+                t.kind = TokenKind::Symbol;
+                t.text = QString::fromRawData(reinterpret_cast<const QChar*>(singles + i), 1);
+                ++m_i;
+                return;
+            }
         }
         throw TranslateError::syntax(QString(c), pos());
     }
