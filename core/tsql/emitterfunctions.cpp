@@ -111,15 +111,23 @@ struct Emitter::FunctionCall {
     // name(a, b, ..); the table entry's type replaces type where it has one.
     static Value call(const char* name, std::initializer_list<QString> args,
                       SqlType type = SqlType::Unknown) {
-        QString sql = QLatin1String(name) + QLatin1Char('(');
+        const QLatin1String function(name);
+        qsizetype size = function.size() + 2 * qsizetype(args.size()) + 1;
+        for (const QString& a : args)
+            size += a.size();
+        QString sql;
+        sql.reserve(size);
+        sql += function;
+        sql += QLatin1Char('(');
         bool first = true;
         for (const QString& a : args) {
             if (!first)
-                sql += QStringLiteral(", ");
+                sql += QLatin1String(", ");
             sql += a;
             first = false;
         }
-        return make(sql + QLatin1Char(')'), type);
+        sql += QLatin1Char(')');
+        return make(std::move(sql), type);
     }
 };
 

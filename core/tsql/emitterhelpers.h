@@ -15,18 +15,10 @@ namespace tsql::emitting {
 using Value = Emitter::Value;
 using Col = Emitter::Col;
 
-// s between quote characters, a quote inside doubled; one allocation when none is inside.
+// s between quote characters, a quote inside doubled.
 inline QString quoted(const QString& s, QChar quote) {
     QString out;
-    if (s.contains(quote)) {
-        appendQuoted(out, s, quote);
-        return out;
-    }
-    out.resize(s.size() + 2);
-    QChar* d = out.data();
-    d[0] = quote;
-    std::copy(s.constBegin(), s.constEnd(), d + 1);
-    d[s.size() + 1] = quote;
+    appendQuoted(out, s, quote);
     return out;
 }
 

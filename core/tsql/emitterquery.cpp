@@ -79,7 +79,7 @@ QString Emitter::select(const Select& s, const Scope* outer, std::vector<Col>* c
     scope.outer = outer;
     QString from;
     if (!s.from.empty())
-        from = QStringLiteral(" FROM ") + fromList(s.from, scope, outer);
+        from = fromList(s.from, scope, outer); // before the items: it makes their scope
 
     QString out = s.distinct ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ");
     for (size_t i = 0; i < s.items.size(); ++i) {
@@ -117,7 +117,10 @@ QString Emitter::select(const Select& s, const Scope* outer, std::vector<Col>* c
             out += QStringLiteral(" AS ") + quoteName(name);
         cols->push_back({name, v.type});
     }
-    out += from;
+    if (!s.from.empty()) {
+        out += QLatin1String(" FROM ");
+        out += from;
+    }
     const QString extraWhere = form ? form->extraWhere : QString();
     if (s.where && !extraWhere.isEmpty())
         out += QStringLiteral(" WHERE (") + expr(*s.where, scope).sql + QStringLiteral(") AND ") +

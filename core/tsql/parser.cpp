@@ -4,6 +4,7 @@
 #include "core/tsql/translateerror.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace tsql {
@@ -38,6 +39,16 @@ bool isReserved(const Token& t) {
         if (t.isWord(w))
             return true;
     return false;
+}
+
+// A word's text in upper case; without a copy where it already is.
+QString upperText(const Token& t) {
+    if (!t.upper.isNull())
+        return t.upper;
+    for (QChar c : t.text)
+        if (c.unicode() >= 0x80 || (c >= u'a' && c <= u'z'))
+            return t.text.toUpper();
+    return t.text;
 }
 
 class ParserImpl {
@@ -953,33 +964,35 @@ private:
         return columnRef();
     }
 
+    // [[db.]qualifier.]name or qualifier.*; only the last two parts are kept.
     ExprPtr columnRef() {
         const Pos pos = peek().pos;
-        QStringList parts;
-        parts << name();
+        QString last = name();
+        QString before;
+        int parts = 1;
         while (peek().isSymbol(u".")) {
             next();
             if (peek().isSymbol(u"*")) {
                 next();
                 auto e = std::make_unique<Expr>(ExprKind::Star, pos);
-                e->qualifier = parts.last();
+                e->qualifier = std::move(last);
                 return e;
             }
-            parts << name();
+            before = std::exchange(last, name());
+            ++parts;
         }
-        if (parts.size() > 3)
+        if (parts > 3)
             unsupported(QStringLiteral("four-part column name"), pos);
         auto e = std::make_unique<Expr>(ExprKind::Column, pos);
-        e->text = parts.takeLast();
-        if (!parts.isEmpty())
-            e->qualifier = parts.takeLast();
+        e->text = std::move(last);
+        e->qualifier = std::move(before);
         return e;
     }
 
     ExprPtr function() {
         const Token& t = next();
         auto e = std::make_unique<Expr>(ExprKind::Function, t.pos);
-        e->text = t.text.toUpper();
+        e->text = upperText(t);
         expectSymbol(u"(");
         if (acceptSymbol(u")"))
             return overGuard(std::move(e));

@@ -2,23 +2,30 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace tsql {
 
 // Appends s between two quote characters, each quote inside doubled (SQLite's rule for
-// both string literals and quoted names). The text between quotes goes in whole runs.
+// both string literals and quoted names). The result is sized once and written in place.
 inline void appendQuoted(QString& out, const QString& s, QChar quote) {
-    if (out.isEmpty())
-        out.reserve(s.size() + 2);
-    out += quote;
-    const QStringView rest(s);
-    qsizetype from = 0;
-    for (qsizetype at = rest.indexOf(quote); at >= 0; at = rest.indexOf(quote, from)) {
-        out += rest.mid(from, at + 1 - from);
-        out += quote;
-        from = at + 1;
+    qsizetype quotes = 0;
+    for (QChar c : s)
+        quotes += c == quote;
+    const qsizetype at = out.size();
+    out.resize(at + s.size() + quotes + 2);
+    QChar* d = out.data() + at;
+    *d++ = quote;
+    if (quotes == 0) {
+        d = std::copy(s.begin(), s.end(), d);
+    } else {
+        for (QChar c : s) {
+            if (c == quote)
+                *d++ = quote;
+            *d++ = c;
+        }
     }
-    out += rest.mid(from);
-    out += quote;
+    *d = quote;
 }
 
 } // namespace tsql

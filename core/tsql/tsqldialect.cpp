@@ -36,8 +36,13 @@ void describe(Emitter& e, const Statement& s, QStringList& out, int depth) {
         out << indent + (s.optionOn ? QStringLiteral("-- SET NOEXEC ON")
                                     : QStringLiteral("-- SET NOEXEC OFF"));
         return;
-    default:
-        out << indent + e.statement(s) + QLatin1Char(';');
+    default: {
+        QString sql = e.statement(s);
+        sql.reserve(indent.size() + sql.size() + 1);
+        sql.prepend(indent);
+        sql += QLatin1Char(';');
+        out << std::move(sql);
+    }
     }
 }
 
@@ -181,7 +186,8 @@ bool TsqlDialect::translate(sqlite3* db, const QString& text, QString* sqliteTex
         QStringList out;
         for (const StatementPtr& s : batch.statements)
             describe(emitter, *s, out, 0);
-        *sqliteText = out.join(QLatin1Char('\n'));
+        // One line, the usual batch, is taken over as it stands.
+        *sqliteText = out.size() == 1 ? std::move(out.front()) : out.join(QLatin1Char('\n'));
         // A table that does not exist yet may come from another connection; only what the
         // catalogue knows fully is kept, and the catalogue's changes clear it.
         if (state && !emitter.sawUnknownTable()) {
