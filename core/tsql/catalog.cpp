@@ -36,10 +36,44 @@ const ColumnInfo* TableInfo::column(const QString& name) const {
     return nullptr;
 }
 
+namespace {
+
+char16_t asciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c;
+}
+
+// FNV-1a over the schema, a dot and the lower-case name (ASCII letters folded on the way).
+size_t keyHash(QStringView schema, QStringView lowerName) {
+    size_t h = 2166136261u;
+    for (QChar c : schema)
+        h = (h ^ c.unicode()) * 16777619u;
+    h = (h ^ u'.') * 16777619u;
+    for (QChar c : lowerName)
+        h = (h ^ asciiLower(c.unicode())) * 16777619u;
+    return h;
+}
+
+bool sameLower(QStringView stored, QStringView name) {
+    if (stored.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (stored[i].unicode() != asciiLower(name[i].unicode()))
+            return false;
+    return true;
+}
+
+} // namespace
+
 const TableInfo* CachedCatalog::table(const QString& schema, const QString& name) {
-    const QString key = schema + QLatin1Char('.') + name.toLower();
-    if (const auto it = m_tables.constFind(key); it != m_tables.constEnd())
-        return it->get();
+    // An ASCII name is lowered as it is compared; any other as QString lowers it.
+    const bool ascii =
+        std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString lowered = ascii ? QString() : name.toLower();
+    const QStringView lower = ascii ? QStringView(name) : QStringView(lowered);
+    const size_t hash = keyHash(schema, lower);
+    for (auto [it, end] = m_tables.equal_range(hash); it != end; ++it)
+        if (it->second.schema == schema && sameLower(it->second.lowerName, lower))
+            return it->second.info.get();
     auto info = std::make_shared<TableInfo>();
     info->name = name;
     for (const ColumnRow& row : readColumns(schema, name)) {
@@ -60,7 +94,7 @@ const TableInfo* CachedCatalog::table(const QString& schema, const QString& name
         !readCreateText(schema, name).contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive))
         for (ColumnInfo& c : info->columns)
             c.identity = false;
-    m_tables.insert(key, info);
+    m_tables.emplace(hash, Entry{schema, lower.toString().toLower(), info});
     return info.get();
 }
 

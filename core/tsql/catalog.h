@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -56,7 +57,14 @@ protected:
     virtual QString readCreateText(const QString& schema, const QString& name) = 0;
 
 private:
-    QHash<QString, std::shared_ptr<TableInfo>> m_tables;
+    // Tables by a hash of the schema and the name in lower case, found without building a key
+    // (an allocation and QHash's string hash, both dear on the hot path of translation).
+    struct Entry {
+        QString schema;
+        QString lowerName;
+        std::shared_ptr<TableInfo> info;
+    };
+    std::unordered_multimap<size_t, Entry> m_tables;
 };
 
 // The catalog of one SQLite connection, read through the C API with bound names.

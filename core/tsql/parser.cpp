@@ -53,7 +53,8 @@ QString upperText(const Token& t) {
 
 class ParserImpl {
 public:
-    explicit ParserImpl(const std::vector<Token>& tokens) : m_t(tokens) {
+    explicit ParserImpl(const std::vector<Token>& tokens)
+        : m_t(tokens), m_tokens(tokens.data()), m_last(tokens.size() - 1) {
         // The ordinal of every string literal token, which literal templates refer to.
         m_stringOrdinal.reserve(m_t.size());
         int n = 0;
@@ -74,13 +75,12 @@ public:
 
 private:
     // ---- token access -------------------------------------------------------------------
-    const Token& peek(int ahead = 0) const {
-        const size_t i = std::min(m_i + size_t(ahead), m_t.size() - 1);
-        return m_t[i];
-    }
+    // The current token; next() never moves past the End token that closes the list.
+    const Token& peek() const { return m_tokens[m_i]; }
+    const Token& peek(int ahead) const { return m_tokens[std::min(m_i + size_t(ahead), m_last)]; }
     const Token& next() {
-        const Token& t = m_t[m_i];
-        if (m_i + 1 < m_t.size())
+        const Token& t = m_tokens[m_i];
+        if (m_i < m_last)
             ++m_i;
         return t;
     }
@@ -1070,6 +1070,8 @@ private:
     }
 
     const std::vector<Token>& m_t;
+    const Token* m_tokens;
+    size_t m_last; // the End token
     std::vector<int> m_stringOrdinal;
     size_t m_i = 0;
     int m_depth = 0;

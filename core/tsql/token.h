@@ -30,20 +30,13 @@ struct Token {
     Pos pos;
     bool unicode = false; // N'..'
 
-    // w: a keyword in upper case.
+    // w: a keyword in upper case. Kind and length decide most tests before any character.
     bool isWord(QStringView w) const {
         if (kind != TokenKind::Word)
             return false;
         if (!upper.isNull())
             return upper == w;
-        if (text.size() != w.size())
-            return false;
-        for (qsizetype i = 0; i < w.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            if ((c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c) != w[i].unicode())
-                return false;
-        }
-        return true;
+        return text.size() == w.size() && equalsFoldedAscii(w);
     }
     template <qsizetype N> bool isWord(const char16_t (&w)[N]) const {
         return isWord(QStringView(w, N - 1));
@@ -51,15 +44,25 @@ struct Token {
     bool isSymbol(QStringView s) const {
         if (kind != TokenKind::Symbol || text.size() != s.size())
             return false;
-        for (qsizetype i = 0; i < s.size(); ++i)
-            if (text[i] != s[i])
-                return false;
-        return true;
+        if (s.isEmpty() || s.size() > 2)
+            return text == s;
+        return text.front() == s.front() && text.back() == s.back(); // symbols have 1 or 2
     }
     template <qsizetype N> bool isSymbol(const char16_t (&s)[N]) const {
         return isSymbol(QStringView(s, N - 1));
     }
     bool isName() const { return kind == TokenKind::Word || kind == TokenKind::QuotedName; }
+
+private:
+    // The text (ASCII, of w's length) with its letters in upper case equals w.
+    bool equalsFoldedAscii(QStringView w) const {
+        for (qsizetype i = 0; i < w.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if ((c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c) != w[i].unicode())
+                return false;
+        }
+        return true;
+    }
 };
 
 } // namespace tsql
