@@ -93,6 +93,11 @@ QString Emitter::tableName(const ObjectName& n, QString* schema) const {
 Emitter::Source Emitter::tableSource(const ObjectName& n, const QString& alias) {
     QString schema;
     tableName(n, &schema);
+    return tableSource(n, alias, schema);
+}
+
+Emitter::Source Emitter::tableSource(const ObjectName& n, const QString& alias,
+                                     const QString& schema) {
     Source src;
     src.alias = alias.isEmpty() ? n.name : alias;
     if (isInformationSchemaColumns(n)) {

@@ -93,6 +93,8 @@ private:
     QString pivot(const TableRef& t, QString innerSql, Source inner, Scope& scope);
     QString tableName(const ObjectName& n, QString* schema) const;
     Source tableSource(const ObjectName& n, const QString& alias);
+    // The same where tableName() has given the schema already.
+    Source tableSource(const ObjectName& n, const QString& alias, const QString& schema);
 
     QString insert(const Statement& s);
     QString update(const Statement& s);

@@ -479,7 +479,8 @@ Value Emitter::aggregate(const Expr& e, const Scope& scope) {
             throw TranslateError::type(8117,
                                        QStringLiteral("Operand data type varchar is invalid for ") +
                                            f.toLower() + QStringLiteral(" operator."));
-        QString sql = f.toLower() + QLatin1Char('(') + distinct + a.sql + QLatin1Char(')');
+        QString sql = (f == u"SUM" ? QLatin1String("sum(") : QLatin1String("avg(")) + distinct +
+                      a.sql + QLatin1Char(')');
         // The server's AVG of integers is an integer (truncated).
         if (f == u"AVG" && isInteger(a.type))
             sql = QStringLiteral("CAST(") + sql + QStringLiteral(" AS INTEGER)");
@@ -490,7 +491,9 @@ Value Emitter::aggregate(const Expr& e, const Scope& scope) {
     // MIN / MAX: texts by the collation.
     if (a.type == SqlType::Text || a.type == SqlType::DateTime)
         a.sql += collateSuffix();
-    return make(f.toLower() + QLatin1Char('(') + distinct + a.sql + QLatin1Char(')'), a.type);
+    return make((f == u"MIN" ? QLatin1String("min(") : QLatin1String("max(")) + distinct + a.sql +
+                    QLatin1Char(')'),
+                a.type);
 }
 
 Value Emitter::objectId(const Expr& e) {

@@ -113,8 +113,10 @@ QString Emitter::select(const Select& s, const Scope* outer, std::vector<Col>* c
         else if (item.expr->kind == ExprKind::Column)
             name = item.expr->text;
         out += v.sql;
-        if (topLevel || item.hasAlias || item.expr->kind == ExprKind::Column)
-            out += QStringLiteral(" AS ") + quoteName(name);
+        if (topLevel || item.hasAlias || item.expr->kind == ExprKind::Column) {
+            out += QLatin1String(" AS ");
+            appendQuoted(out, name, QLatin1Char('"'));
+        }
         cols->push_back({name, v.type});
     }
     if (!s.from.empty()) {
@@ -259,11 +261,12 @@ QString Emitter::tableRef(const TableRef& t, Scope& scope, const Scope* outer,
     } else {
         QString schema;
         sql = tableName(t.table, &schema);
-        if (!t.alias.isEmpty())
-            sql += QStringLiteral(" AS ") + quoteName(t.alias);
-        else if (schema == u"information_schema")
+        if (!t.alias.isEmpty()) {
+            sql += QLatin1String(" AS ");
+            appendQuoted(sql, t.alias, QLatin1Char('"'));
+        } else if (schema == u"information_schema")
             sql += QStringLiteral(" AS ") + quoteName(t.table.name);
-        src = tableSource(t.table, t.alias);
+        src = tableSource(t.table, t.alias, schema);
     }
     if (t.pivot)
         return pivot(t, sql, std::move(src), scope);
@@ -361,7 +364,8 @@ QString Emitter::pivot(const TableRef& t, QString innerSql, Source inner, Scope&
     out += QStringLiteral(" FROM ") + innerSql;
     if (!groupRefs.isEmpty())
         out += QStringLiteral(" GROUP BY ") + groupRefs.join(QStringLiteral(", "));
-    out += QStringLiteral(") AS ") + quoteName(p.alias);
+    out += QLatin1String(") AS ");
+    appendQuoted(out, p.alias, QLatin1Char('"'));
     scope.sources.push_back(std::move(result));
     return out;
 }

@@ -55,7 +55,7 @@ QString Emitter::insert(const Statement& s) {
         for (qsizetype i = 0; i < columns.size(); ++i) {
             if (i)
                 out += QStringLiteral(", ");
-            out += quoteName(columns[i]);
+            appendQuoted(out, columns[i], QLatin1Char('"'));
         }
         out += QLatin1Char(')');
     }

@@ -23,12 +23,12 @@ enum class TokenKind {
 
 struct Token {
     TokenKind kind = TokenKind::End;
+    bool unicode = false; // N'..' (next to kind: a token is 64 bytes, not 72)
     QString text;
     // Word tokens with a character beyond ASCII: the text in upper case, for keyword tests.
     // An ASCII word is compared with its letters folded, without a copy.
     QString upper;
     Pos pos;
-    bool unicode = false; // N'..'
 
     // w: a keyword in upper case. Kind and length decide most tests before any character.
     bool isWord(QStringView w) const {
