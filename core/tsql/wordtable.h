@@ -13,6 +13,7 @@ namespace tsql {
 // machines QHash's string hash alone costs more than a hundred nanoseconds a call.
 template <typename V> class WordTable {
 public:
+    // capacity: the most words it will hold (it keeps twice as many slots).
     explicit WordTable(int capacity) {
         size_t n = 16;
         while (n < size_t(capacity) * 2)
