@@ -69,14 +69,11 @@ public:
         out.reserve(size_t(m_n / 4 + 2));
         for (;;) {
             skipSpaceAndComments();
-            Token t;
+            Token& t = out.emplace_back(); // filled in place; the last one stays the End
             t.pos = pos();
-            if (m_i >= m_n) {
-                out.push_back(std::move(t));
+            if (m_i >= m_n)
                 return out;
-            }
             scanToken(t);
-            out.push_back(std::move(t));
         }
     }
 

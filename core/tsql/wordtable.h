@@ -4,13 +4,17 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace tsql {
 
 // A table of words to values made once (keywords, function names), found by a short hash of
 // the word's characters and linear probing. For the hot paths of translation: on some
-// machines QHash's string hash alone costs more than a hundred nanoseconds a call.
+// machines QHash's string hash alone costs more than a hundred nanoseconds a call. The probed
+// slots hold only an entry's number and its word's length (4 bytes each), so a look-up of a
+// word that is not there mostly reads one small, cached array.
 template <typename V> class WordTable {
 public:
     // capacity: the most words it will hold (it keeps twice as many slots).
@@ -18,39 +22,36 @@ public:
         size_t n = 16;
         while (n < size_t(capacity) * 2)
             n *= 2;
-        m_slots.resize(n);
+        m_slots.assign(n, kEmpty);
+        m_entries.reserve(size_t(capacity));
     }
 
     // A word already in the table keeps its first value.
     void insert(const QString& word, V value) {
-        for (size_t i = hashOf(word) & mask();; i = (i + 1) & mask()) {
-            Slot& s = m_slots[i];
-            if (s.used && s.word == word)
-                return;
-            if (!s.used) {
-                s = Slot{true, word, std::move(value)};
-                return;
-            }
-        }
+        if (find(word))
+            return;
+        size_t i = hashOf(word) & mask();
+        while (m_slots[i] != kEmpty)
+            i = (i + 1) & mask();
+        m_slots[i] = uint32_t(m_entries.size()) << 16 | uint32_t(word.size() & 0xffff);
+        m_entries.emplace_back(word, std::move(value));
     }
 
     const V* find(QStringView word) const {
         for (size_t i = hashOf(word) & mask();; i = (i + 1) & mask()) {
-            const Slot& s = m_slots[i];
-            if (!s.used)
+            const uint32_t slot = m_slots[i];
+            if (slot == kEmpty)
                 return nullptr;
-            if (s.word.size() == word.size() &&
-                std::equal(word.begin(), word.end(), s.word.constBegin()))
-                return &s.value;
+            if ((slot & 0xffff) != uint32_t(word.size() & 0xffff))
+                continue;
+            const auto& [w, value] = m_entries[slot >> 16];
+            if (w.size() == word.size() && std::equal(word.begin(), word.end(), w.constBegin()))
+                return &value;
         }
     }
 
 private:
-    struct Slot {
-        bool used = false;
-        QString word;
-        V value{};
-    };
+    static constexpr uint32_t kEmpty = 0xffffffffu;
 
     size_t mask() const { return m_slots.size() - 1; }
 
@@ -62,7 +63,8 @@ private:
         return h;
     }
 
-    std::vector<Slot> m_slots;
+    std::vector<uint32_t> m_slots;
+    std::vector<std::pair<QString, V>> m_entries;
 };
 
 } // namespace tsql
