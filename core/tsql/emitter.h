@@ -4,9 +4,9 @@
 #include "core/tsql/catalog.h"
 #include "core/tsql/sqltype.h"
 
+#include <QList>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace tsql {

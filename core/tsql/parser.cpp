@@ -54,13 +54,7 @@ QString upperText(const Token& t) {
 class ParserImpl {
 public:
     explicit ParserImpl(const std::vector<Token>& tokens)
-        : m_t(tokens), m_tokens(tokens.data()), m_last(tokens.size() - 1) {
-        // The ordinal of every string literal token, which literal templates refer to.
-        m_stringOrdinal.reserve(m_t.size());
-        int n = 0;
-        for (const Token& t : m_t)
-            m_stringOrdinal.push_back(t.kind == TokenKind::String ? n++ : -1);
-    }
+        : m_tokens(tokens.data()), m_last(tokens.size() - 1) {}
 
     Batch batch() {
         Batch b;
@@ -80,8 +74,10 @@ private:
     const Token& peek(int ahead) const { return m_tokens[std::min(m_i + size_t(ahead), m_last)]; }
     const Token& next() {
         const Token& t = m_tokens[m_i];
-        if (m_i < m_last)
+        if (m_i < m_last) {
             ++m_i;
+            m_stringsPassed += t.kind == TokenKind::String;
+        }
         return t;
     }
     bool acceptWord(QStringView w) {
@@ -892,7 +888,7 @@ private:
             auto e = std::make_unique<Expr>(ExprKind::String, t.pos);
             e->text = t.text;
             e->unicode = t.unicode;
-            e->literalIndex = m_stringOrdinal[m_i];
+            e->literalIndex = m_stringsPassed;
             next();
             return e;
         }
@@ -1069,10 +1065,11 @@ private:
         return e;
     }
 
-    const std::vector<Token>& m_t;
     const Token* m_tokens;
     size_t m_last; // the End token
-    std::vector<int> m_stringOrdinal;
+    // The string literals before the current token: the ordinal of a literal, which literal
+    // templates refer to, is their count when it is read.
+    int m_stringsPassed = 0;
     size_t m_i = 0;
     int m_depth = 0;
 };
