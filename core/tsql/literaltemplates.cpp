@@ -11,18 +11,25 @@ namespace tsql::literals {
 namespace {
 
 // The end of a quoted name or literal that starts at i (after the closing quote), where a
-// doubled closing quote stands for itself; -1 when it is not closed.
-qsizetype quotedEnd(const QString& s, qsizetype i, QChar close) {
+// doubled closing quote stands for itself; -1 when it is not closed. doubled: whether one is.
+qsizetype quotedEnd(const QString& s, qsizetype i, QChar close, bool* doubled = nullptr) {
     for (qsizetype k = i + 1; k < s.size(); ++k) {
         if (s[k] != close)
             continue;
         if (k + 1 < s.size() && s[k + 1] == close) {
             ++k;
+            if (doubled)
+                *doubled = true;
             continue;
         }
         return k + 1;
     }
     return -1;
+}
+
+// The characters that start a comment, a quoted name or a literal; the key copies the rest.
+bool startsSomething(QChar c) {
+    return c == u'-' || c == u'/' || c == u'"' || c == u'[' || c == u'\'';
 }
 
 qsizetype blockCommentEnd(const QString& s, qsizetype i) {
@@ -53,6 +60,10 @@ bool shapeOf(const QString& text, Shape* shape) {
     const qsizetype n = text.size();
     while (i < n) {
         const QChar c = text[i];
+        if (!startsSomething(c)) {
+            ++i;
+            continue;
+        }
         const QChar next = i + 1 < n ? text[i + 1] : QChar();
         qsizetype end = i + 1;
         const bool lineComment = c == u'-' && next == u'-';
@@ -70,13 +81,16 @@ bool shapeOf(const QString& text, Shape* shape) {
         } else if (c == u'"' || c == u'[') {
             end = quotedEnd(text, i, c == u'"' ? QChar(u'"') : QChar(u']'));
         } else if (c == u'\'') {
-            end = quotedEnd(text, i, QChar(u'\''));
+            bool doubled = false;
+            end = quotedEnd(text, i, QChar(u'\''), &doubled);
             if (end < 0)
                 return false;
             shape->key += QStringView(text).mid(from, i + 1 - from);
             shape->key += QLatin1Char('\'');
-            shape->literals
-                << text.mid(i + 1, end - i - 2).replace(QLatin1String("''"), QLatin1String("'"));
+            QString value = text.mid(i + 1, end - i - 2);
+            if (doubled)
+                value.replace(QLatin1String("''"), QLatin1String("'"));
+            shape->literals << std::move(value);
             from = end;
         }
         if (end < 0)
@@ -149,7 +163,10 @@ bool fill(const LiteralTemplate& t, const QStringList& literals, QString* sql) {
         if (close < 0)
             return false;
         out += QStringView(s).mid(from, open - from);
-        const QString* v = at(QStringView(s).mid(open + 1, close - open - 1).toInt());
+        int index = 0; // the placeholder's digits
+        for (qsizetype k = open + 1; k < close; ++k)
+            index = index * 10 + (s[k].unicode() - u'0');
+        const QString* v = at(index);
         if (!v)
             return false;
         appendQuoted(out, *v, QLatin1Char('\''));

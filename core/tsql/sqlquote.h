@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <algorithm>
-
 namespace tsql {
 
 // Appends s between two quote characters, each quote inside doubled (SQLite's rule for
@@ -16,14 +14,10 @@ inline void appendQuoted(QString& out, const QString& s, QChar quote) {
     out.resize(at + s.size() + quotes + 2);
     QChar* d = out.data() + at;
     *d++ = quote;
-    if (quotes == 0) {
-        d = std::copy(s.begin(), s.end(), d);
-    } else {
-        for (QChar c : s) {
-            if (c == quote)
-                *d++ = quote;
-            *d++ = c;
-        }
+    for (QChar c : s) {
+        if (c == quote)
+            *d++ = quote;
+        *d++ = c;
     }
     *d = quote;
 }
