@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <algorithm>
+
 ReplayTiming::ReplayTiming(Sink sink, QObject* parent) : QObject(parent), m_sink(std::move(sink)) {
     m_clock.start();
     m_idle.setInterval(0);
@@ -15,8 +17,19 @@ ReplayTiming::~ReplayTiming() {
 }
 
 void ReplayTiming::stepBegan(const ReplayStep& step) {
-    m_current = {step.line, step.source, m_clock.nsecsElapsed()};
+    m_current = {step.line, step.source, m_clock.nsecsElapsed(), 0};
     m_running = true;
+}
+
+void ReplayTiming::inputBegan() {
+    if (m_running)
+        m_current.lastInputNs = m_clock.nsecsElapsed();
+}
+
+void ReplayTiming::inputHandled() {
+    if (m_running)
+        m_current.longestNs =
+            std::max(m_current.longestNs, m_clock.nsecsElapsed() - m_current.lastInputNs);
 }
 
 void ReplayTiming::stepEnded() {
@@ -59,6 +72,7 @@ void ReplayTiming::write(qint64 endNs) {
         m_sink(QStringLiteral("%1\t%2\t%3")
                    .arg(p.line)
                    .arg(p.source)
-                   .arg(double(std::max(endNs - p.beganNs, qint64(0))) / 1e6, 0, 'f', 1));
+                   .arg(double(std::max({endNs - p.lastInputNs, p.longestNs, qint64(0)})) / 1e6, 0,
+                        'f', 1));
     m_ended.clear();
 }

@@ -233,6 +233,7 @@ TEST_F(ReplayRunnerTest, AProgramThatEndsBeforeItsScriptFails) {
 
 // With timing on, every step gets a line; a touch whose handler keeps the program busy is
 // timed to the end of that work, and one that leaves a zero timer due, to the end of that too.
+// A typed text's keys come one per tick of the runner: that pace is not the program's time.
 TEST_F(ReplayRunnerTest, TimingGivesEveryStepTheTimeUntilTheProgramIsIdle) {
     QObject::connect(btnOk, &QPushButton::clicked, lblOut, [this] {
         QElapsedTimer busy;
@@ -250,7 +251,7 @@ TEST_F(ReplayRunnerTest, TimingGivesEveryStepTheTimeUntilTheProgramIsIdle) {
     QStringList timed;
     ReplayTiming timingOfRun([&timed](const QString& line) { timed << line; }, nullptr);
     timing = &timingOfRun;
-    ASSERT_EQ(run(lines({"type frmReplay/txtId 12", "click frmReplay/btnOk",
+    ASSERT_EQ(run(lines({"type frmReplay/txtId 1234567890", "click frmReplay/btnOk",
                          "expect frmReplay/lblOut done"})),
               0)
         << err.join(QLatin1Char('\n')).toStdString();
@@ -260,5 +261,7 @@ TEST_F(ReplayRunnerTest, TimingGivesEveryStepTheTimeUntilTheProgramIsIdle) {
     EXPECT_EQ(click[0], QStringLiteral("2"));
     EXPECT_EQ(click[1], QStringLiteral("click frmReplay/btnOk"));
     EXPECT_GE(click[2].toDouble(), 100.0) << timed[1].toStdString();
-    EXPECT_LT(timed[0].split(QLatin1Char('\t')).value(2).toDouble(), 100.0);
+    // Ten keys at one a tick take 200 ms of the runner's pace.
+    EXPECT_LT(timed[0].split(QLatin1Char('\t')).value(2).toDouble(), 100.0)
+        << timed[0].toStdString();
 }
