@@ -2,10 +2,12 @@
 
 #include "core/tsql/ast.h"
 #include "core/tsql/catalog.h"
+#include "core/tsql/groupedderived.h"
 #include "core/tsql/sqltype.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -44,6 +46,7 @@ public:
     using Col = ColumnInfo; // a name and its type; identity is the catalogue's alone
     struct Source {
         QString alias;
+        QString table; // a base table: its name as emitted (without the alias)
         bool known = false;
         QList<Col> cols; // a table's are the catalogue's list, shared
     };
@@ -83,12 +86,18 @@ private:
                    const DerivedForm* form = nullptr);
     QString derivedQuery(const Query& q, const Scope* outer, std::vector<Col>* cols,
                          const QString& extraWhere);
-    QString fromList(const std::vector<FromItem>& items, Scope& scope, const Scope* outer);
+    QString fromList(const std::vector<FromItem>& items, Scope& scope, const Scope* outer,
+                     const Expr* where);
     QString tableRef(const TableRef& t, Scope& scope, const Scope* outer,
                      const QString& extraWhere = QString(),
                      std::vector<EmittedDerived>* derived = nullptr);
     QString keyFilter(const Join& j, const std::vector<EmittedDerived>& derived, const Scope& scope,
-                      const Scope* outer);
+                      const Scope* outer, const Expr* where);
+    QString derivedKeyFilter(const std::vector<grouped::KeyLink>& links, const ObjectName& base,
+                             const std::vector<EmittedDerived>& derived, const Scope& scope);
+    QStringList tableKeyFilters(const std::vector<grouped::KeyLink>& links, const ObjectName& base,
+                                const Scope& scope, const Expr* where);
+    QStringList pinnedKeyFilters(const TableRef& right, const Scope& scope, const Expr* where);
     SqlType baseColumnType(const ObjectName& table, const QString& column) const;
     QString pivot(const TableRef& t, QString innerSql, Source inner, Scope& scope);
     QString tableName(const ObjectName& n, QString* schema) const;
@@ -104,6 +113,7 @@ private:
     QString dropTable(const Statement& s);
 
     Value expr(const Expr& e, const Scope& scope);
+    QString likeOverRange(const Expr& e, const Value& v);
     Value column(const Expr& e, const Scope& scope);
     Value binary(const Expr& e, const Scope& scope);
     Value function(const Expr& e, const Scope& scope);

@@ -79,7 +79,8 @@ QString Emitter::select(const Select& s, const Scope* outer, std::vector<Col>* c
     scope.outer = outer;
     QString from;
     if (!s.from.empty())
-        from = fromList(s.from, scope, outer); // before the items: it makes their scope
+        from =
+            fromList(s.from, scope, outer, s.where.get()); // before the items: it makes their scope
 
     QString out = s.distinct ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ");
     for (size_t i = 0; i < s.items.size(); ++i) {
@@ -177,18 +178,41 @@ SqlType Emitter::baseColumnType(const ObjectName& table, const QString& column) 
     return SqlType::Unknown;
 }
 
-// A semi-join that limits the groups of a joined grouped derived table to the keys an
-// earlier derived table of the same FROM holds: SQLite then reads those groups by index
-// instead of grouping all the rows first. Only where the comparison it replaces is the same:
-// keys of one text or integer type on both sides (text columns carry the collation).
+// Conditions added to the WHERE of a joined grouped derived table that leave the join's
+// result unchanged: SQLite then reads only the groups that can reach the result, by index,
+// instead of grouping all the rows first. Each is one of
+// - a semi-join on the keys an earlier derived table of the same FROM holds;
+// - a semi-join on the keys of the rows of an earlier table that the outer WHERE keeps;
+// - a grouping key the outer WHERE fixes to a text.
+// Only for an inner or left join of a query that is not correlated: a group whose key
+// matches no row of the earlier source, or fails the WHERE, never reaches such a result.
 QString Emitter::keyFilter(const Join& j, const std::vector<EmittedDerived>& derived,
-                           const Scope& scope, const Scope* outer) {
+                           const Scope& scope, const Scope* outer, const Expr* where) {
     if (outer || (j.type != JoinType::Inner && j.type != JoinType::Left))
         return QString();
+    QStringList filters = pinnedKeyFilters(*j.right, scope, where);
     const std::vector<grouped::KeyLink> links = grouped::keyLinks(*j.on, *j.right);
-    if (links.empty())
-        return QString();
-    const ObjectName& base = j.right->derived->arms[0].from[0].first->table;
+    if (!links.empty()) {
+        const ObjectName& base = j.right->derived->arms[0].from[0].first->table;
+        const QString fromDerived = derivedKeyFilter(links, base, derived, scope);
+        if (!fromDerived.isEmpty())
+            filters << fromDerived;
+        filters << tableKeyFilters(links, base, scope, where);
+    }
+    return filters.join(QStringLiteral(" AND "));
+}
+
+namespace {
+QString keySql(const Expr& k) {
+    return k.qualifier.isEmpty() ? quoteName(k.text) : quoteQualified(k.qualifier, k.text);
+}
+} // namespace
+
+// The semi-join on an earlier derived table. Only where the comparison it replaces is the
+// same: keys of one text or integer type on both sides (text columns carry the collation).
+QString Emitter::derivedKeyFilter(const std::vector<grouped::KeyLink>& links,
+                                  const ObjectName& base,
+                                  const std::vector<EmittedDerived>& derived, const Scope& scope) {
     for (const EmittedDerived& d : derived) {
         const auto src = std::find_if(scope.sources.begin(), scope.sources.end(),
                                       [&](const Source& s) { return eq(s.alias, d.alias); });
@@ -207,9 +231,7 @@ QString Emitter::keyFilter(const Join& j, const std::vector<EmittedDerived>& der
             const SqlType type = baseColumnType(base, link.key->text);
             if (col->type != type || (type != SqlType::Text && !isInteger(type)))
                 continue;
-            const Expr& k = *link.key;
-            keys << (k.qualifier.isEmpty() ? quoteName(k.text)
-                                           : quoteQualified(k.qualifier, k.text));
+            keys << keySql(*link.key);
             columns << quoteName(col->name);
         }
         if (keys.isEmpty())
@@ -223,7 +245,65 @@ QString Emitter::keyFilter(const Join& j, const std::vector<EmittedDerived>& der
     return QString();
 }
 
-QString Emitter::fromList(const std::vector<FromItem>& items, Scope& scope, const Scope* outer) {
+// The semi-joins on earlier base tables that the outer WHERE filters by terms of their own
+// (the same key types as above). A term the dialect cannot emit on that table alone leaves
+// its table out.
+QStringList Emitter::tableKeyFilters(const std::vector<grouped::KeyLink>& links,
+                                     const ObjectName& base, const Scope& scope,
+                                     const Expr* where) {
+    QStringList filters;
+    for (const grouped::KeyLink& link : links) {
+        const auto src = std::find_if(scope.sources.begin(), scope.sources.end(),
+                                      [&](const Source& s) { return eq(s.alias, link.leftAlias); });
+        if (src == scope.sources.end() || src->table.isEmpty())
+            continue;
+        const auto col = std::find_if(src->cols.begin(), src->cols.end(),
+                                      [&](const Col& c) { return eq(c.name, link.leftColumn); });
+        const SqlType type = baseColumnType(base, link.key->text);
+        if (col == src->cols.end() || col->type != type ||
+            (type != SqlType::Text && !isInteger(type)))
+            continue;
+        QStringList names;
+        for (const Col& c : src->cols)
+            names << c.name;
+        const std::vector<const Expr*> terms = grouped::termsOnlyOn(where, link.leftAlias, names);
+        if (terms.empty())
+            continue;
+        Scope alone;
+        alone.sources.push_back(*src);
+        QStringList conditions;
+        try {
+            for (const Expr* t : terms)
+                conditions << expr(*t, alone).sql;
+        } catch (const TranslateError&) {
+            continue;
+        }
+        filters << keySql(*link.key) + QStringLiteral(" IN (SELECT ") + quoteName(src->alias) +
+                       QLatin1Char('.') + quoteName(col->name) + QStringLiteral(" FROM ") +
+                       src->table + QStringLiteral(" AS ") + quoteName(src->alias) +
+                       QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")) +
+                       QLatin1Char(')');
+    }
+    return filters;
+}
+
+// The grouping keys of text the outer WHERE fixes, compared as that WHERE compares them.
+QStringList Emitter::pinnedKeyFilters(const TableRef& right, const Scope& scope,
+                                      const Expr* where) {
+    QStringList filters;
+    for (const grouped::PinnedKey& p : grouped::pinnedKeys(where, right)) {
+        const ObjectName& base = right.derived->arms[0].from[0].first->table;
+        if (baseColumnType(base, p.key->text) != SqlType::Text)
+            continue;
+        Value key{keySql(*p.key), SqlType::Text};
+        key.column = true;
+        filters << comparison(key, QStringLiteral("="), expr(*p.literal, scope));
+    }
+    return filters;
+}
+
+QString Emitter::fromList(const std::vector<FromItem>& items, Scope& scope, const Scope* outer,
+                          const Expr* where) {
     QString out;
     std::vector<EmittedDerived> derived;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -234,7 +314,7 @@ QString Emitter::fromList(const std::vector<FromItem>& items, Scope& scope, cons
         for (const Join& j : item.joins) {
             static const char* const names[] = {" JOIN ", " LEFT JOIN ", " RIGHT JOIN ",
                                                 " FULL JOIN ", " CROSS JOIN "};
-            const QString filter = j.on ? keyFilter(j, derived, scope, outer) : QString();
+            const QString filter = j.on ? keyFilter(j, derived, scope, outer, where) : QString();
             out += QLatin1String(names[int(j.type)]) +
                    tableRef(*j.right, scope, outer, filter, &derived);
             if (j.on)
@@ -260,13 +340,16 @@ QString Emitter::tableRef(const TableRef& t, Scope& scope, const Scope* outer,
         src.cols = QList<Col>(cols.begin(), cols.end());
     } else {
         QString schema;
-        sql = tableName(t.table, &schema);
+        const QString name = tableName(t.table, &schema);
+        sql = name;
         if (!t.alias.isEmpty()) {
             sql += QLatin1String(" AS ");
             appendQuoted(sql, t.alias, QLatin1Char('"'));
         } else if (schema == u"information_schema")
             sql += QStringLiteral(" AS ") + quoteName(t.table.name);
         src = tableSource(t.table, t.alias, schema);
+        if (schema != u"information_schema")
+            src.table = name;
     }
     if (t.pivot)
         return pivot(t, sql, std::move(src), scope);

@@ -57,6 +57,46 @@ QString itemName(const SelectItem& item) {
     return item.expr->kind == ExprKind::Column ? item.expr->text : QString();
 }
 
+// The single SELECT of a derived table over one base table, without TOP, grouped.
+const Select* groupedOverOneTable(const TableRef& right) {
+    if (!right.derived || right.pivot || right.derived->arms.size() != 1 ||
+        !right.derived->orderBy.empty())
+        return nullptr;
+    const Select& s = right.derived->arms[0];
+    if (s.top || s.groupBy.empty() || s.from.size() != 1 || !s.from[0].joins.empty() ||
+        s.from[0].first->derived || s.from[0].first->pivot)
+        return nullptr;
+    return &s;
+}
+
+// The grouping key behind the output column `name` of a grouped SELECT, when that output is
+// the plain key column.
+const Expr* keyOfOutput(const Select& s, const QString& name) {
+    for (const SelectItem& item : s.items) {
+        if (!eq(itemName(item), name))
+            continue;
+        return item.expr->kind == ExprKind::Column ? groupKey(s, *item.expr) : nullptr;
+    }
+    return nullptr;
+}
+
+// Whether every column of `e` is the source's and it reads no query.
+bool onlyOn(const Expr& e, const QString& alias, const QStringList& columns) {
+    switch (e.kind) {
+    case ExprKind::Column:
+        return e.qualifier.isEmpty() ? columns.contains(e.text, Qt::CaseInsensitive)
+                                     : eq(e.qualifier, alias);
+    case ExprKind::Star:
+    case ExprKind::InQuery:
+    case ExprKind::Exists:
+    case ExprKind::Subquery:
+        return false;
+    default:
+        return std::all_of(e.args.begin(), e.args.end(),
+                           [&](const ExprPtr& a) { return onlyOn(*a, alias, columns); });
+    }
+}
+
 } // namespace
 
 int singleGroupKeyItem(const Select& s) {
@@ -91,13 +131,10 @@ int singleGroupKeyItem(const Select& s) {
 
 std::vector<KeyLink> keyLinks(const Expr& on, const TableRef& right) {
     std::vector<KeyLink> links;
-    if (!right.derived || right.pivot || right.derived->arms.size() != 1 ||
-        !right.derived->orderBy.empty())
+    const Select* grouped = groupedOverOneTable(right);
+    if (!grouped)
         return links;
-    const Select& s = right.derived->arms[0];
-    if (s.top || s.groupBy.empty() || s.from.size() != 1 || !s.from[0].joins.empty() ||
-        s.from[0].first->derived || s.from[0].first->pivot)
-        return links;
+    const Select& s = *grouped;
     std::vector<const Expr*> terms;
     conjuncts(&on, &terms);
     for (const Expr* t : terms) {
@@ -110,16 +147,42 @@ std::vector<KeyLink> keyLinks(const Expr& on, const TableRef& right) {
                 !eq(mine.qualifier, right.alias) || other.qualifier.isEmpty() ||
                 eq(other.qualifier, right.alias))
                 continue;
-            for (const SelectItem& item : s.items) {
-                if (!eq(itemName(item), mine.text) || item.expr->kind != ExprKind::Column)
-                    continue;
-                if (const Expr* key = groupKey(s, *item.expr))
-                    links.push_back({other.qualifier, other.text, key});
-                break;
-            }
+            if (const Expr* key = keyOfOutput(s, mine.text))
+                links.push_back({other.qualifier, other.text, key});
         }
     }
     return links;
+}
+
+std::vector<PinnedKey> pinnedKeys(const Expr* where, const TableRef& right) {
+    std::vector<PinnedKey> pinned;
+    const Select* s = groupedOverOneTable(right);
+    if (!s)
+        return pinned;
+    std::vector<const Expr*> terms;
+    conjuncts(where, &terms);
+    for (const Expr* t : terms) {
+        if (!isEquality(*t))
+            continue;
+        for (int side = 0; side < 2; ++side) {
+            const Expr& mine = *t->args[side];
+            const Expr& other = *t->args[1 - side];
+            if (mine.kind != ExprKind::Column || other.kind != ExprKind::String ||
+                !eq(mine.qualifier, right.alias))
+                continue;
+            if (const Expr* key = keyOfOutput(*s, mine.text))
+                pinned.push_back({key, &other});
+        }
+    }
+    return pinned;
+}
+
+std::vector<const Expr*> termsOnlyOn(const Expr* where, const QString& alias,
+                                     const QStringList& columns) {
+    std::vector<const Expr*> terms;
+    conjuncts(where, &terms);
+    std::erase_if(terms, [&](const Expr* t) { return !onlyOn(*t, alias, columns); });
+    return terms;
 }
 
 } // namespace tsql::grouped

@@ -32,4 +32,21 @@ struct KeyLink {
 // reaches the result of such a join.
 std::vector<KeyLink> keyLinks(const Expr& on, const TableRef& right);
 
+// A top-level AND term of an outer WHERE that fixes an output column of the joined derived
+// table `right` to a text literal (`right.column = 'text'`, either way round), where that
+// column is a grouping key: every row of the result has a group of that key, so the rows of
+// other keys may be left out before grouping. Of the same shape of `right` as keyLinks.
+struct PinnedKey {
+    const Expr* key = nullptr;     // the GROUP BY column inside the derived table
+    const Expr* literal = nullptr; // the text it is fixed to
+};
+std::vector<PinnedKey> pinnedKeys(const Expr* where, const TableRef& right);
+
+// The top-level AND terms of a WHERE whose every column is that source's, without
+// subqueries: they hold for every row of the result, and can be read on that source alone.
+// A column is the source's when qualified with `alias`, or unqualified and one of its
+// `columns` (a statement's unqualified column names one source only).
+std::vector<const Expr*> termsOnlyOn(const Expr* where, const QString& alias,
+                                     const QStringList& columns);
+
 } // namespace tsql::grouped
