@@ -406,7 +406,8 @@ CREATE TABLE S_PRODUCT_STORE (
     user_id varchar(20) NULL
 );
 CREATE INDEX IX_S_PRODUCT_STORE_product ON S_PRODUCT_STORE (product_code, reg_date, idx);
-CREATE INDEX IX_S_PRODUCT_STORE_lot ON S_PRODUCT_STORE (product_code, lot_no, reg_date);
+-- The lot stock of a material (a sum per lot over all its movements) read from the index alone.
+CREATE INDEX IX_S_PRODUCT_STORE_lot ON S_PRODUCT_STORE (product_code, lot_no, reg_date, ipgo_su, culgo_su);
 -- The lot trace: a lot number under any product, and the movements of a run.
 CREATE INDEX IX_S_PRODUCT_STORE_lot_no ON S_PRODUCT_STORE (lot_no);
 CREATE INDEX IX_S_PRODUCT_STORE_ipgo_no_sub ON S_PRODUCT_STORE (ipgo_no_sub);
