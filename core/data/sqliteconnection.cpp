@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
+
 SqliteConnection::SqliteConnection(QString dataFolder, QString databaseName,
                                    std::shared_ptr<SqliteDialect> dialect)
     : m_dataFolder(std::move(dataFolder)), m_file(fileFor(m_dataFolder, databaseName)),
@@ -55,7 +57,46 @@ bool SqliteConnection::open(DbError* err) {
         close();
         return false;
     }
+    keepStatistics();
     return true;
+}
+
+// Whether the file is large enough for the planner's statistics to matter.
+bool SqliteConnection::worthStatistics() const {
+    qint64 bytes = 0;
+    sqlite3_exec(
+        m_handle, "SELECT page_count * page_size FROM pragma_page_count, pragma_page_size",
+        [](void* out, int, char** values, char**) {
+            *static_cast<qint64*>(out) = values[0] ? std::atoll(values[0]) : 0;
+            return 0;
+        },
+        &bytes, nullptr);
+    return bytes >= kStatisticsFromBytes;
+}
+
+// The query planner's statistics, as a server keeps its own: without them SQLite takes an
+// equality on any indexed column for a selective one, and at years of history reads all of a
+// machine's orders by the machine's index instead of the day's few by the date's. ANALYZE is
+// made when the file has no statistics yet; PRAGMA optimize at close makes it again for the
+// tables this connection read that have none or have grown much since. Both read whole
+// indexes: a sampled ANALYZE counts the distinct values of a column far too low and leads the
+// planner astray the same way. A file of a few megabytes is left without: the planner does
+// well on small tables, and statistics written on every opening would cost the tests and the
+// demo more than they save. A failure (a read-only file, a writer holding the lock) leaves
+// the statistics as they are.
+void SqliteConnection::keepStatistics() {
+    if (!worthStatistics())
+        return;
+    bool present = false;
+    sqlite3_exec(
+        m_handle, "SELECT 1 FROM sqlite_stat1 LIMIT 1",
+        [](void* found, int, char**, char**) {
+            *static_cast<bool*>(found) = true;
+            return 0;
+        },
+        &present, nullptr);
+    if (!present)
+        sqlite3_exec(m_handle, "ANALYZE", nullptr, nullptr, nullptr);
 }
 
 bool SqliteConnection::isOpen() const {
@@ -65,6 +106,8 @@ bool SqliteConnection::isOpen() const {
 void SqliteConnection::close() {
     if (!m_handle)
         return;
+    if (sqlite3_get_autocommit(m_handle) && worthStatistics())
+        sqlite3_exec(m_handle, "PRAGMA optimize", nullptr, nullptr, nullptr);
     // close_v2 defers the close until statements left unfinalized are done.
     sqlite3_close_v2(m_handle);
     m_handle = nullptr;

@@ -42,6 +42,9 @@ public:
 
 private:
     bool runNative(const char* sql, DbError* err);
+    void keepStatistics();
+    bool worthStatistics() const;
+    static constexpr qint64 kStatisticsFromBytes = 4 << 20;
     bool notOpen(DbError* err) const;
     // Whether the open file was deleted or renamed under the handle.
     bool fileMoved() const;

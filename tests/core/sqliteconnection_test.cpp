@@ -86,3 +86,47 @@ TEST(SqliteConnection, ClosedConnectionReportsALostLink) {
     ASSERT_TRUE(con->open(&e)) << "a closed connection opens again";
     EXPECT_EQ(firstValue(*con, QStringLiteral("SELECT 1 + 1")), QStringLiteral("2"));
 }
+
+// The planner's statistics: made on opening a file of some size that has none (its indexes
+// carry the dialect's collation, so they can only be read once the dialect is on the handle),
+// and left out on a small file, where they would be written on every opening.
+TEST(SqliteConnection, AFileOfSomeSizeGetsThePlannersStatistics) {
+    QTemporaryDir dir;
+    const auto statistics = [](sqlite3* db) {
+        sqlite3_stmt* st = nullptr;
+        int rows = -1;
+        if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM sqlite_stat1 WHERE idx = 'IX_T_K'", -1,
+                               &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            rows = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        return rows;
+    };
+    for (const int rows : {100, 60000}) {
+        const QString file = dir.filePath(QStringLiteral("MES_%1.sqlite").arg(rows));
+        {
+            auto con = connectionOn(file, true);
+            DbError e;
+            ASSERT_TRUE(con->open(&e)) << e.description.toStdString();
+            ASSERT_TRUE(con->execute(QStringLiteral("CREATE TABLE T (K VARCHAR(20), V INT)\n"
+                                                    "CREATE INDEX IX_T_K ON T (K)"),
+                                     nullptr, &e))
+                << e.description.toStdString();
+            sqlite3_exec(con->handle(),
+                         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                        "FROM n WHERE i < %1) INSERT INTO T SELECT "
+                                        "printf('key-%07d-with-some-length', i % 977), i FROM n")
+                             .arg(rows)
+                             .toUtf8()
+                             .constData(),
+                         nullptr, nullptr, nullptr);
+        }
+        auto again = connectionOn(file, false);
+        DbError e;
+        ASSERT_TRUE(again->open(&e)) << e.description.toStdString();
+        if (rows < 1000)
+            EXPECT_EQ(statistics(again->handle()), -1) << "no statistics table on a small file";
+        else
+            EXPECT_EQ(statistics(again->handle()), 1);
+    }
+}
