@@ -59,17 +59,10 @@ quint32 vary(quint32 n) {
     return n ^ (n >> 16);
 }
 
-// The own lines: machine, process, process name.
-struct OwnLine {
-    const char* machine;
-    const char* process;
-    const char* processName;
-};
-// Injection and assembly carry the codes the monthly report reads them by.
-constexpr OwnLine kOwnLines[] = {
-    {"H02", "P10", "프레스"}, {"H03", "0001", "사출"}, {"H04", "0001", "사출"},
-    {"H05", "0001", "사출"},  {"H06", "0002", "조립"}, {"H07", "0002", "조립"},
-};
+// The processes of the own lines in turn: code and name. Injection and assembly carry the
+// codes the monthly report reads them by.
+constexpr std::pair<const char*, const char*> kProcesses[] = {
+    {"P10", "프레스"}, {"0001", "사출"}, {"0002", "조립"}};
 } // namespace
 
 HistoryPlant::HistoryPlant(const Options& o) : m_o(o) {}
@@ -93,6 +86,8 @@ bool HistoryPlant::write(sqlite3* db, QString* error) {
         rebalance(db, "S_PRODUCT_STORE", m_earlierStock);
         rebalance(db, "P_PRODUCT_STORE", m_earlierGoods);
         exec(db, QStringLiteral("COMMIT"));
+        // The planner's statistics a plant in use has, made as the program makes them.
+        exec(db, QStringLiteral("ANALYZE"));
         return true;
     } catch (const std::exception& e) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -153,17 +148,16 @@ void HistoryPlant::readLines(sqlite3* db) {
 // Machines, products, materials, moulds and bills of materials of the lines added, and the
 // defect codes of every line's process.
 void HistoryPlant::addOwnLines(sqlite3* db) {
-    for (const OwnLine& o : kOwnLines) {
-        if (m_lines.size() >= m_o.lines)
-            break;
-        const QString machine = QString::fromUtf8(o.machine);
-        const QString process = QString::fromUtf8(o.process);
+    for (int n = int(m_lines.size()) + 1; n <= m_o.lines; ++n) {
+        const auto& [code, processName] = kProcesses[n % 3];
+        const QString machine = QStringLiteral("H%1").arg(n, 2, 10, QLatin1Char('0'));
+        const QString process = QString::fromUtf8(code);
         const QString product = QStringLiteral("HA") + machine.mid(1);
         const QString mould = QStringLiteral("MD-") + product;
         Line l{machine, process, product, mould, {}, {}};
         exec(db, QStringLiteral("INSERT OR IGNORE INTO B_PROCESS (process_code, process_name) "
                                 "VALUES (%1, %2)")
-                     .arg(quoted(process), quoted(QString::fromUtf8(o.processName))));
+                     .arg(quoted(process), quoted(QString::fromUtf8(processName))));
         exec(db,
              QStringLiteral("INSERT INTO B_EQUIPMENT (equipment_code, equipment_name, "
                             "process_code, ipaddress) VALUES (%1, %2, %3, '10.99.0.%4')")

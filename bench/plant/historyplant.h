@@ -19,7 +19,8 @@ class HistoryWriters;
 // receipts in daily lots, stock movements with running balances (materials consumed lot by lot,
 // output received, finished goods moved to stock and shipped) and the lot genealogy. Every machine
 // and product pair of B_EQUIPMENT_TIME is a line; lines of its own are added up to
-// `lines`, with their products, materials, moulds and bills of materials. Each day every
+// `lines`, with their products, materials, moulds and bills of materials: a plant of 20 times
+// the demo plant's volume has more machines, not 20 times the jobs on each. Each day every
 // line runs runsPerDay / lines jobs; Sundays are off. All material lots end the day used
 // up, so a terminal that works on the plant afterwards finds only the lots it was given.
 class HistoryPlant {
@@ -28,7 +29,7 @@ public:
         QDate first;
         QDate last;
         int runsPerDay = 140; // the demo plant's 7 a day, times 20
-        int lines = 7;
+        int lines = 28;       // so five jobs a line and day
     };
     struct Line {
         QString machine, process, product, mould;
