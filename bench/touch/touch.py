@@ -26,8 +26,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "soak"))
 import soak  # noqa: E402
 
-# The kind a touch starts, by the target it names; the keys of a digit pad, expectations and
-# the other touches of a dialog keep the kind of the touch that opened it.
+# The kind a touch starts, by the target it names; the other touches of a dialog keep the
+# kind of the touch that opened it. The digits of a digit pad are a kind of their own (its
+# confirming key is the dialog's).
 KINDS = [
     ("FrmLogIn/", "로그인"),
     ('frm_S_jakupjisi_list/"', "작업지시 목록"),
@@ -53,6 +54,7 @@ KINDS = [
     ("frm_S_Report_Suju_Chulha/", "월간 보고서"),
 ]
 TOUCHES = ("click ", "type ", "key ", "answer ")
+DIGITS = ("frmKey2/cmd", "숫자판")
 
 
 def today_order(self, cycle):
@@ -112,6 +114,9 @@ def kinds_of(lines):
     kind = None
     for number, text in enumerate(lines, start=1):
         if not text.startswith(TOUCHES):
+            continue
+        if DIGITS[0] in text:
+            out.append((number, DIGITS[1]))
             continue
         for prefix, name in KINDS:
             if prefix in text:
