@@ -8,8 +8,6 @@
 
 #include <QString>
 
-#include <algorithm>
-
 namespace tsql::emitting {
 
 using Value = Emitter::Value;
