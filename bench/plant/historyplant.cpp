@@ -255,20 +255,35 @@ void HistoryPlant::writeDay(const QDate& day) {
                 QStringLiteral("235900"), m_worker);
 }
 
-// The order, its run, defects, downtime, mould shots and inspection sheet.
+// The numbers, times and lot of a job, as every row of it writes them.
+HistoryPlant::Facts HistoryPlant::factsOf(const Job& j, const QDate& day) {
+    Facts f;
+    f.date = day.toString(Qt::ISODate);
+    f.compact = day.toString(QStringLiteral("yyyyMMdd"));
+    f.prodNo = f.compact + three(j.number);
+    f.seq = f.prodNo + QStringLiteral("001");
+    f.end = j.start + 40 + int(j.h / 5 % 20);
+    f.night = j.start < 8 * 60 || j.start >= 20 * 60;
+    f.shift = f.night ? QStringLiteral("0") : QStringLiteral("1");
+    f.lot = f.compact + (f.night ? QStringLiteral("/B") : QStringLiteral("/A"));
+    f.time = hhmm(f.end) + QStringLiteral("00");
+    return f;
+}
+
+// The order, its run, defects, downtime, mould shots, inspection sheet and postings.
 void HistoryPlant::writeJob(const Job& j, const QDate& day, Shipments& shipped) {
+    const Facts f = factsOf(j, day);
+    writeOrder(j, f);
+    writeLosses(j, f);
+    writeSheet(j, f);
+    postJob(j, f, shipped);
+}
+
+void HistoryPlant::writeOrder(const Job& j, const Facts& f) {
     HistoryWriters& w = *m_w;
     const Line& l = *j.line;
-    const QString date = day.toString(Qt::ISODate);
-    const QString prodNo = day.toString(QStringLiteral("yyyyMMdd")) + three(j.number);
-    const QString seq = prodNo + QStringLiteral("001");
-    const int end = j.start + 40 + int(j.h / 5 % 20);
-    const bool night = j.start < 8 * 60 || j.start >= 20 * 60;
-    const QString shift = night ? QStringLiteral("0") : QStringLiteral("1");
-    const QString lot = prodNo.left(8) + (night ? QStringLiteral("/B") : QStringLiteral("/A"));
-    const QString time = hhmm(end) + QStringLiteral("00");
-    w.orders.text(prodNo)
-        .text(seq)
+    w.orders.text(f.prodNo)
+        .text(f.seq)
         .number(1)
         .text(l.process)
         .text(l.machine)
@@ -284,45 +299,51 @@ void HistoryPlant::writeJob(const Job& j, const QDate& day, Shipments& shipped) 
         .number(1)
         .text(m_worker)
         .text(QStringLiteral("BOM-") + l.product)
-        .text(shift)
-        .text(date)
+        .text(f.shift)
+        .text(f.date)
         .text(hhmm(j.start))
         .text(QStringLiteral("0"))
-        .text(date)
+        .text(f.date)
         .text(QStringLiteral("063000"))
         .text(m_worker)
         .row();
-    w.runs.text(prodNo)
-        .text(seq)
-        .text(prodNo)
-        .text(seq)
+    w.runs.text(f.prodNo)
+        .text(f.seq)
+        .text(f.prodNo)
+        .text(f.seq)
         .text(l.process)
         .text(l.machine)
         .text(l.product)
         .number(300)
         .number(j.good)
         .number(j.bad)
-        .text(date)
+        .text(f.date)
         .text(hhmm(j.start))
-        .text(date)
-        .text(hhmm(end))
-        .number(end - j.start)
-        .text(date)
-        .text(date)
+        .text(f.date)
+        .text(hhmm(f.end))
+        .number(f.end - j.start)
+        .text(f.date)
+        .text(f.date)
         .number(1)
         .text(m_worker)
-        .text(lot)
-        .text(date)
-        .text(time)
+        .text(f.lot)
+        .text(f.date)
+        .text(f.time)
         .text(m_worker)
         .row();
+}
+
+// Defects, downtime and mould shots.
+void HistoryPlant::writeLosses(const Job& j, const Facts& f) {
+    HistoryWriters& w = *m_w;
+    const Line& l = *j.line;
     for (int i = 0; i < 2 && !l.defects.isEmpty(); ++i) {
         const qint64 qty = i == 0 ? (j.bad + 1) / 2 : j.bad / 2;
         if (qty > 0)
             w.defects.text(QString())
                 .text(QString())
-                .text(prodNo)
-                .text(seq)
+                .text(f.prodNo)
+                .text(f.seq)
                 .text(l.defects[int((j.h / 11 + quint32(i)) % quint32(l.defects.size()))])
                 .number(qty)
                 .text(l.process)
@@ -330,39 +351,45 @@ void HistoryPlant::writeJob(const Job& j, const QDate& day, Shipments& shipped) 
                 .text(QString())
                 .text(l.product)
                 .text(m_worker)
-                .text(date)
-                .text(time)
+                .text(f.date)
+                .text(f.time)
                 .text(m_worker)
                 .row();
     }
     for (int i = 0; i < 1 + int(j.h / 13 % 2) && !m_stops.isEmpty(); ++i)
         w.stops.text(QString())
             .text(QString())
-            .text(prodNo)
-            .text(seq)
+            .text(f.prodNo)
+            .text(f.seq)
             .text(m_stops[int((j.h / 17 + quint32(i) * 3) % quint32(m_stops.size()))])
             .number(1)
             .number(10 + int(j.h / 19 % 31) + i * 5)
             .text(l.machine)
             .text(QString())
-            .text(date)
-            .text(date)
-            .text(time)
+            .text(f.date)
+            .text(f.date)
+            .text(f.time)
             .text(m_worker)
             .row();
     if (!l.mould.isEmpty())
-        w.shots.text(seq)
+        w.shots.text(f.seq)
             .text(l.mould)
             .text(l.product)
             .number(j.good + j.bad)
-            .text(date)
-            .text(date)
-            .text(time)
+            .text(f.date)
+            .text(f.date)
+            .text(f.time)
             .text(m_worker)
             .row();
+}
+
+// The inspection sheet: first, middle and last article of three items.
+void HistoryPlant::writeSheet(const Job& j, const Facts& f) {
+    HistoryWriters& w = *m_w;
+    const Line& l = *j.line;
     const QString standard = QStringLiteral("QS-") + l.product;
     w.sheets.text(QString())
-        .text(seq)
+        .text(f.seq)
         .text(l.product)
         .text(standard)
         .text(QStringLiteral("1"))
@@ -371,80 +398,75 @@ void HistoryPlant::writeJob(const Job& j, const QDate& day, Shipments& shipped) 
         .number(3)
         .text(m_worker)
         .text(QString())
-        .text(date)
+        .text(f.date)
         .number(3)
         .number(0)
-        .text(prodNo)
-        .number(night ? 0 : 1)
+        .text(f.prodNo)
+        .number(f.night ? 0 : 1)
         .text(QString())
-        .text(date)
-        .text(time)
+        .text(f.date)
+        .text(f.time)
         .text(m_worker)
         .row();
     for (int i = 1; i <= 3; ++i)
-        w.sheetItems.text(seq)
+        w.sheetItems.text(f.seq)
             .text(standard)
             .text(standard + QStringLiteral("-0") + QString::number(i))
-            .text(date)
+            .text(f.date)
             .text(l.product)
-            .text(prodNo)
+            .text(f.prodNo)
             .text(QStringLiteral("12.1"))
             .text(QStringLiteral("12.0"))
             .text(QStringLiteral("11.9"))
             .text(QStringLiteral("합격"))
-            .number(night ? 0 : 1)
-            .text(date)
-            .text(time)
+            .number(f.night ? 0 : 1)
+            .text(f.date)
+            .text(f.time)
             .text(m_worker)
             .row();
-    postJob(j, day, lot, shipped);
 }
 
 // What the end of a job posts: the output received, each material issued from the day's
 // lot with its genealogy row, and the finished product moved into stock.
-void HistoryPlant::postJob(const Job& j, const QDate& day, const QString& lot, Shipments& shipped) {
+void HistoryPlant::postJob(const Job& j, const Facts& f, Shipments& shipped) {
     HistoryWriters& w = *m_w;
     const Line& l = *j.line;
-    const QString date = day.toString(Qt::ISODate);
-    const QString compact = day.toString(QStringLiteral("yyyyMMdd"));
-    const QString runNo = compact + three(j.number);
-    const QString seq = runNo + QStringLiteral("001");
-    const QString time = hhmm(j.start + 40 + int(j.h / 5 % 20)) + QStringLiteral("00");
-    w.wip(runNo, l.product, j.good, QStringLiteral("재공품추가"), lot, date, time, m_worker);
+    const QString& runNo = f.prodNo;
+    w.wip(runNo, l.product, j.good, QStringLiteral("재공품추가"), f.lot, f.date, f.time, m_worker);
     for (const auto& [material, usage] : l.bom) {
-        const QString materialLot = material + QLatin1Char('-') + compact;
+        const QString materialLot = material + QLatin1Char('-') + f.compact;
         w.wip(runNo, material, -qint64(usage) * (j.good + j.bad), QStringLiteral("재공품소모"),
-              materialLot, date, time, m_worker);
-        w.genealogy.text(seq)
+              materialLot, f.date, f.time, m_worker);
+        w.genealogy.text(f.seq)
             .text(l.product)
             .text(QString())
             .text(material)
-            .text(lot)
+            .text(f.lot)
             .text(materialLot)
             .text(l.process)
             .text(l.machine)
-            .text(date)
+            .text(f.date)
             .row();
     }
-    w.wip(runNo, l.product, -j.good, QStringLiteral("제품투입"), lot, date, time, m_worker);
+    w.wip(runNo, l.product, -j.good, QStringLiteral("제품투입"), f.lot, f.date, f.time, m_worker);
     w.goodsReceipts.text(runNo)
-        .text(seq)
-        .text(date)
+        .text(f.seq)
+        .text(f.date)
         .text(l.product)
-        .text(lot)
-        .text(seq)
+        .text(f.lot)
+        .text(f.seq)
         .number(j.good)
         .number(0)
         .number(0)
         .number(0)
         .text(QString())
         .text(m_worker)
-        .text(date)
-        .text(time)
+        .text(f.date)
+        .text(f.time)
         .text(m_worker)
         .row();
-    w.goods(runNo, l.product, j.good, QStringLiteral("제품입고"), lot, date, time, m_worker);
-    shipped[{l.product, lot}] += j.good;
+    w.goods(runNo, l.product, j.good, QStringLiteral("제품입고"), f.lot, f.date, f.time, m_worker);
+    shipped[{l.product, f.lot}] += j.good;
 }
 
 // Running balances of the products that had rows before the history: every row's balance

@@ -57,8 +57,17 @@ private:
 
     void writePlans(const QDate& anyDay);
     void writeDay(const QDate& day);
+    struct Facts {
+        QString date, compact, prodNo, seq, shift, lot, time;
+        int end = 0; // minute of the day the job ended
+        bool night = false;
+    };
+    static Facts factsOf(const Job& j, const QDate& day);
     void writeJob(const Job& j, const QDate& day, Shipments& shipped);
-    void postJob(const Job& j, const QDate& day, const QString& lot, Shipments& shipped);
+    void writeOrder(const Job& j, const Facts& f);
+    void writeLosses(const Job& j, const Facts& f);
+    void writeSheet(const Job& j, const Facts& f);
+    void postJob(const Job& j, const Facts& f, Shipments& shipped);
     void rebalance(sqlite3* db, const char* table, const QStringList& products);
 
     Options m_o;

@@ -1,5 +1,13 @@
 #include "bench/plant/historywriters.h"
 
+namespace {
+// The two stock ledgers have the same columns.
+const std::vector<const char*> kLedgerColumns = {
+    "ipgo_no",  "ipgo_no_sub", "culgo_no",   "culgo_no_sub", "product_code",
+    "ipgo_su",  "culgo_su",    "culgo_type", "lot_no",       "jego_su",
+    "reg_date", "last_date",   "last_time",  "user_id"};
+} // namespace
+
 HistoryWriters::HistoryWriters(sqlite3* db)
     : orders(db, "B_JAKUPJISI_MASTER",
              {"prod_no",       "seq",          "sunbun",     "process_code", "equipment_code",
@@ -40,14 +48,8 @@ HistoryWriters::HistoryWriters(sqlite3* db)
                     {"ipgo_no", "ipgo_no_sub", "ipgo_date", "product_code", "lot_no",
                      "operation_no_sub", "ipgo_su", "palette_su", "ipgo_price", "ipgo_price_sum",
                      "bigo", "employee_no", "last_date", "last_time", "user_id"}),
-      wipLedger(db, "S_PRODUCT_STORE",
-                {"ipgo_no", "ipgo_no_sub", "culgo_no", "culgo_no_sub", "product_code", "ipgo_su",
-                 "culgo_su", "culgo_type", "lot_no", "jego_su", "reg_date", "last_date",
-                 "last_time", "user_id"}),
-      goodsLedger(db, "P_PRODUCT_STORE",
-                  {"ipgo_no", "ipgo_no_sub", "culgo_no", "culgo_no_sub", "product_code", "ipgo_su",
-                   "culgo_su", "culgo_type", "lot_no", "jego_su", "reg_date", "last_date",
-                   "last_time", "user_id"}),
+      wipLedger(db, "S_PRODUCT_STORE", kLedgerColumns),
+      goodsLedger(db, "P_PRODUCT_STORE", kLedgerColumns),
       plan(db, "S_PRODUCTIONPLAN_MONTH", {"product_code", "productionplan_month",
                                           "day_1",        "day_2",
                                           "day_3",        "day_4",

@@ -4,7 +4,7 @@
 
 #include <sqlite3.h>
 
-RowWriter::RowWriter(sqlite3* db, const char* table, std::initializer_list<const char*> columns)
+RowWriter::RowWriter(sqlite3* db, const char* table, const std::vector<const char*>& columns)
     : m_db(db) {
     QStringList names;
     QStringList marks;

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include <initializer_list>
 #include <stdexcept>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -13,7 +13,7 @@ struct sqlite3_stmt;
 // keeps that to seconds. Errors throw std::runtime_error with SQLite's message.
 class RowWriter {
 public:
-    RowWriter(sqlite3* db, const char* table, std::initializer_list<const char*> columns);
+    RowWriter(sqlite3* db, const char* table, const std::vector<const char*>& columns);
     ~RowWriter();
     RowWriter(const RowWriter&) = delete;
     RowWriter& operator=(const RowWriter&) = delete;

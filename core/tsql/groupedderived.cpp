@@ -57,6 +57,17 @@ QString itemName(const SelectItem& item) {
     return item.expr->kind == ExprKind::Column ? item.expr->text : QString();
 }
 
+// Calls f(mine, other) for each equality among the top-level AND terms of e, once with each
+// side as `mine`.
+template <typename F> void eachEqualitySide(const Expr* e, F f) {
+    std::vector<const Expr*> terms;
+    conjuncts(e, &terms);
+    for (const Expr* t : terms)
+        if (isEquality(*t))
+            for (int side = 0; side < 2; ++side)
+                f(*t->args[side], *t->args[1 - side]);
+}
+
 // The single SELECT of a derived table over one base table, without TOP, grouped.
 const Select* groupedOverOneTable(const TableRef& right) {
     if (!right.derived || right.pivot || right.derived->arms.size() != 1 ||
@@ -134,23 +145,14 @@ std::vector<KeyLink> keyLinks(const Expr& on, const TableRef& right) {
     const Select* grouped = groupedOverOneTable(right);
     if (!grouped)
         return links;
-    const Select& s = *grouped;
-    std::vector<const Expr*> terms;
-    conjuncts(&on, &terms);
-    for (const Expr* t : terms) {
-        if (!isEquality(*t))
-            continue;
-        for (int side = 0; side < 2; ++side) {
-            const Expr& mine = *t->args[side];
-            const Expr& other = *t->args[1 - side];
-            if (mine.kind != ExprKind::Column || other.kind != ExprKind::Column ||
-                !eq(mine.qualifier, right.alias) || other.qualifier.isEmpty() ||
-                eq(other.qualifier, right.alias))
-                continue;
-            if (const Expr* key = keyOfOutput(s, mine.text))
-                links.push_back({other.qualifier, other.text, key});
-        }
-    }
+    eachEqualitySide(&on, [&](const Expr& mine, const Expr& other) {
+        if (mine.kind != ExprKind::Column || other.kind != ExprKind::Column ||
+            !eq(mine.qualifier, right.alias) || other.qualifier.isEmpty() ||
+            eq(other.qualifier, right.alias))
+            return;
+        if (const Expr* key = keyOfOutput(*grouped, mine.text))
+            links.push_back({other.qualifier, other.text, key});
+    });
     return links;
 }
 
@@ -159,21 +161,13 @@ std::vector<PinnedKey> pinnedKeys(const Expr* where, const TableRef& right) {
     const Select* s = groupedOverOneTable(right);
     if (!s)
         return pinned;
-    std::vector<const Expr*> terms;
-    conjuncts(where, &terms);
-    for (const Expr* t : terms) {
-        if (!isEquality(*t))
-            continue;
-        for (int side = 0; side < 2; ++side) {
-            const Expr& mine = *t->args[side];
-            const Expr& other = *t->args[1 - side];
-            if (mine.kind != ExprKind::Column || other.kind != ExprKind::String ||
-                !eq(mine.qualifier, right.alias))
-                continue;
-            if (const Expr* key = keyOfOutput(*s, mine.text))
-                pinned.push_back({key, &other});
-        }
-    }
+    eachEqualitySide(where, [&](const Expr& mine, const Expr& other) {
+        if (mine.kind != ExprKind::Column || other.kind != ExprKind::String ||
+            !eq(mine.qualifier, right.alias))
+            return;
+        if (const Expr* key = keyOfOutput(*s, mine.text))
+            pinned.push_back({key, &other});
+    });
     return pinned;
 }
 
