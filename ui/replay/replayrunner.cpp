@@ -91,18 +91,15 @@ void ReplayRunner::dispatch(ReplayAction action) {
                 m_lost = true;
                 return;
             }
+            // The step's time runs from its last input to the loop's idle, not to the next
+            // tick. An input that opened a modal window returns when the window closed, steps
+            // later: that step was timed inside the window's loop.
             const bool timed = m_timing && step == m_index;
             if (timed)
-                m_timing->inputBegan();
+                m_timing->inputBegan(m_actions.isEmpty());
             a.run(a.widget);
-            // An input that opened a modal window returns steps later: not this step's time.
             if (timed && step == m_index)
                 m_timing->inputHandled();
-            // The step's last input is handled: its time runs on to the loop's idle, not to
-            // the next tick. (An input that opened a modal window returns when it closed,
-            // steps later: that step was timed inside the window's loop.)
-            if (m_timing && step == m_index && m_actions.isEmpty())
-                m_timing->stepEnded();
         },
         Qt::QueuedConnection);
 }

@@ -21,9 +21,14 @@ void ReplayTiming::stepBegan(const ReplayStep& step) {
     m_running = true;
 }
 
-void ReplayTiming::inputBegan() {
-    if (m_running)
-        m_current.lastInputNs = m_clock.nsecsElapsed();
+void ReplayTiming::inputBegan(bool last) {
+    if (!m_running)
+        return;
+    m_current.lastInputNs = m_clock.nsecsElapsed();
+    // The wait for idle starts with the last input: one that opens a modal window returns
+    // only when the window closes, and the window's own loop finds the idle moment.
+    if (last)
+        stepEnded();
 }
 
 void ReplayTiming::inputHandled() {

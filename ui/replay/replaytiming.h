@@ -32,8 +32,9 @@ public:
     ~ReplayTiming() override;
 
     void stepBegan(const ReplayStep& step);
-    // One input of the current step is handed to the program, and its handling returned.
-    void inputBegan();
+    // One input of the current step is handed to the program (`last`: the step has no more),
+    // and its handling returned.
+    void inputBegan(bool last);
     void inputHandled();
     void stepEnded();
     // No ended step is waiting for the program to go idle: the next step may begin, so that
