@@ -8,8 +8,11 @@
 namespace tsql {
 using namespace emitting;
 
-QString literalPlaceholder(int tokenIndex) {
-    return QLatin1Char('\x01') + QString::number(tokenIndex) + QLatin1Char('\x02');
+QString literalPlaceholder(int tokenIndex, LiteralPart part) {
+    QString p = QLatin1Char('\x01') + QString::number(tokenIndex);
+    if (part != LiteralPart::Text)
+        p += QLatin1Char(part == LiteralPart::LikeLow ? 'L' : 'H');
+    return p + QLatin1Char('\x02');
 }
 
 void Emitter::needsValue(const Expr& e) const {

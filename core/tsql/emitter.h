@@ -35,7 +35,9 @@ public:
     // Template mode: every string literal of an expression is emitted as the placeholder of
     // its token (literalPlaceholder), and no decision depends on a literal's value, so the
     // result holds for any texts in those places. A construct that needs a literal's value
-    // throws NotTemplatable.
+    // throws NotTemplatable. The one exception, a LIKE pattern's head read as a range, is
+    // emitted as placeholders of the head's bounds, which the fill refuses for a pattern
+    // without one.
     void emitLiteralPlaceholders() { m_placeholders = true; }
     struct NotTemplatable {};
     // The tokens emitted as placeholders, and those of LIKE patterns (which must not hold a
@@ -134,7 +136,9 @@ private:
     std::vector<int> m_likePatternTokens;
 };
 
-// The placeholder of a string literal's token in a template translation.
-QString literalPlaceholder(int tokenIndex);
+// The placeholder of a string literal's token in a template translation: the literal itself,
+// or a bound of the range of its LIKE head (likeHeadRange).
+enum class LiteralPart { Text, LikeLow, LikeHigh };
+QString literalPlaceholder(int tokenIndex, LiteralPart part = LiteralPart::Text);
 
 } // namespace tsql

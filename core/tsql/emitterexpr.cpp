@@ -3,6 +3,7 @@
 #include "core/tsql/emitter.h"
 
 #include "core/tsql/emitterhelpers.h"
+#include "core/tsql/likepattern.h"
 #include "core/tsql/translateerror.h"
 #include "core/tsql/valueconvert.h"
 
@@ -59,28 +60,6 @@ const char* typeName(SqlType t) {
 }
 
 // Integer arithmetic that must stay within its type: the runtime check fails with the
-
-// The range of a text column that holds every value a LIKE pattern with a fixed head of
-// printable ASCII can match, under the dialect's collation (ASCII compared in lower case,
-// trailing spaces ignored): from the lower-case head to the head with its last character one
-// higher. SQLite cannot read LIKE from an index of that collation, but it reads the range;
-// the LIKE stays and decides. Empty when the pattern starts with a wildcard or its head is
-// not plain ASCII.
-std::optional<std::pair<QString, QString>> likeRange(const QString& pattern) {
-    QString head;
-    for (const QChar c : pattern) {
-        if (c == u'%' || c == u'_')
-            break;
-        if (c.unicode() < 0x20 || c.unicode() > 0x7E || c == u'[')
-            return std::nullopt;
-        head += c.toLower();
-    }
-    if (head.isEmpty())
-        return std::nullopt;
-    QString high = head;
-    high.back() = QChar(high.back().unicode() + 1);
-    return std::pair{head, high};
-}
 
 } // namespace
 
@@ -306,22 +285,34 @@ Value Emitter::expr(const Expr& e, const Scope& scope) {
     throw TranslateError::syntax(e.text, e.pos);
 }
 
-// LIKE 'head%' on a text column, with the range of its head that an index can read. The
-// pattern is emitted as written (a fixed literal of a template), since the range is made from
-// its text.
+// LIKE 'head%' on a text column, with the range of its head that an index can read. In a
+// template the bounds are placeholders of the pattern's token that the fill makes from the
+// pattern it gets; one without a plain ASCII head is then translated in full.
 QString Emitter::likeOverRange(const Expr& e, const Value& v) {
     const Expr& pattern = *e.args[1];
     // A character class is refused below, as everywhere.
     if (e.negated || e.args.size() != 2 || !v.column || v.type != SqlType::Text ||
         pattern.kind != ExprKind::String || pattern.text.contains(QLatin1Char('[')))
         return QString();
-    const auto range = likeRange(pattern.text);
+    const auto range = likeHeadRange(pattern.text);
     if (!range)
         return QString();
-    return QLatin1Char('(') + v.sql + QStringLiteral(" LIKE ") + quoteText(pattern.text) +
-           QStringLiteral(" AND ") + v.sql + QStringLiteral(" >= ") + quoteText(range->first) +
-           collateSuffix() + QStringLiteral(" AND ") + v.sql + QStringLiteral(" < ") +
-           quoteText(range->second) + collateSuffix() + QLatin1Char(')');
+    QString text, low, high;
+    if (m_placeholders) {
+        const int token = pattern.literalIndex;
+        m_placeholderTokens.push_back(token);
+        m_likePatternTokens.push_back(token);
+        text = literalPlaceholder(token);
+        low = literalPlaceholder(token, LiteralPart::LikeLow);
+        high = literalPlaceholder(token, LiteralPart::LikeHigh);
+    } else {
+        text = quoteText(pattern.text);
+        low = quoteText(range->first);
+        high = quoteText(range->second);
+    }
+    return QLatin1Char('(') + v.sql + QStringLiteral(" LIKE ") + text + QStringLiteral(" AND ") +
+           v.sql + QStringLiteral(" >= ") + low + collateSuffix() + QStringLiteral(" AND ") +
+           v.sql + QStringLiteral(" < ") + high + collateSuffix() + QLatin1Char(')');
 }
 
 Value Emitter::column(const Expr& e, const Scope& scope) {

@@ -111,4 +111,20 @@ qsizetype likePosition(const QString& pattern, const QString& s) {
     return 0;
 }
 
+std::optional<std::pair<QString, QString>> likeHeadRange(const QString& pattern) {
+    QString head;
+    for (const QChar c : pattern) {
+        if (c == u'%' || c == u'_')
+            break;
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E || c == u'[')
+            return std::nullopt;
+        head += c.toLower();
+    }
+    if (head.isEmpty())
+        return std::nullopt;
+    QString high = head;
+    high.back() = QChar(high.back().unicode() + 1);
+    return std::pair{head, high};
+}
+
 } // namespace tsql

@@ -3,6 +3,7 @@
 #include "core/tsql/sqlquote.h"
 
 #include "core/tsql/emitter.h"
+#include "core/tsql/likepattern.h"
 #include "core/tsql/translateerror.h"
 
 #include <algorithm>
@@ -163,13 +164,21 @@ bool fill(const LiteralTemplate& t, const QStringList& literals, QString* sql) {
         if (close < 0)
             return false;
         out += QStringView(s).mid(from, open - from);
-        int index = 0; // the placeholder's digits
-        for (qsizetype k = open + 1; k < close; ++k)
+        int index = 0; // the placeholder's digits, then L or H for a bound of a LIKE head
+        qsizetype k = open + 1;
+        for (; k < close && s[k].isDigit(); ++k)
             index = index * 10 + (s[k].unicode() - u'0');
         const QString* v = at(index);
         if (!v)
             return false;
-        appendQuoted(out, *v, QLatin1Char('\''));
+        if (k == close) {
+            appendQuoted(out, *v, QLatin1Char('\''));
+        } else {
+            const auto range = likeHeadRange(*v);
+            if (!range)
+                return false;
+            appendQuoted(out, s[k] == u'L' ? range->first : range->second, QLatin1Char('\''));
+        }
         from = close + 1;
     }
     out += QStringView(s).mid(from);

@@ -131,3 +131,18 @@ TEST_F(IndexReadsTest, LikeWithAHeadIsReadAsARange) {
     const QString scan = plan(QStringLiteral("SELECT idx FROM L WHERE lot LIKE '%24%'"));
     EXPECT_TRUE(scan.startsWith(QStringLiteral("SCAN L"))) << scan.toStdString();
 }
+
+// One shape with other patterns: a head of another length, no head, a head again. Each gets
+// its own rows, whether its translation is made in full or filled into the shape's.
+TEST_F(IndexReadsTest, EveryPatternOfAShapeGetsItsOwnRange) {
+    const std::pair<const char*, const char*> runs[] = {
+        {"2024%", "10\n11"},   {"20240306%", "11"}, {"%1", "1\n7\n10\n11"},
+        {"ab%", "1\n2\n3\n6"}, {"z%", "7"},         {"a_c", "13\n14"}};
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [pattern, rows] : runs)
+            EXPECT_EQ(m_db->run(QStringLiteral("SELECT idx FROM L WHERE lot LIKE '%1' ORDER BY idx")
+                                    .arg(QString::fromUtf8(pattern)))
+                          .toStdString(),
+                      rows)
+                << pattern;
+}
