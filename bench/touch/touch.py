@@ -153,10 +153,10 @@ def read_times(folder):
     return times
 
 
-def main_summary(specs):
+def main_summary(plants_given):
     plants = []
-    for spec in specs:
-        name, folders = spec.split("=", 1)
+    for plant in plants_given:
+        name, folders = plant.split("=", 1)
         merged = {}
         for folder in folders.split(","):
             for kind, values in read_times(folder).items():
